@@ -1,11 +1,35 @@
 #pragma once
 
+#include "app/Result.h"
 #include "food/Nutrients.h"
 
-// The nutrients computed and shown; every nutrient until the user chooses.
+#include <QList>
+#include <QString>
+
+// The nutrients computed and shown; every nutrient until a selection is loaded.
 struct NutrientSelection {
     PerNutrient<bool> Selected;
 
     NutrientSelection() { Selected.fill(true); }
     bool isSelected(int number) const { return Nutrient::isValid(number) && Selected[number]; }
+    // How many of the nutrients 15 to 86 are selected.
+    int SelectedCount() const;
+    void clear() { Selected.fill(false); }
+    // The selected numbers, ascending.
+    QList<int> numbers() const;
 };
+
+// kJ, kcal, protein, fat, carbohydrates, vitamin C, calcium, iron and fibre.
+const QList<int> &DefaultSelectionNumbers();
+
+// The program's own selection file: "nvval.txt" appended to the initial directory as it stands,
+// so "." gives ".nvval.txt" in the working directory and "C:\data\" gives "C:\data\nvval.txt".
+QString ProgramSelectionFile(const QString &initialDirectory);
+
+// Reads a selection file (one whole number per line). The numbers read before a missing file or
+// a line that is not a whole number stay, and the default selection is added; numbers outside
+// 15 to 86 are ignored. Ash (18) is never selected.
+void LoadSelection(NutrientSelection &selection, const QString &path);
+
+// Writes the selected numbers, one per line, ascending.
+Status SaveSelection(const NutrientSelection &selection, const QString &path);
