@@ -1,7 +1,7 @@
 // Costs of the food registers: resolving a code, opening the database at start-up, walking a
 // table in name order.
 #include "BenchTimer.h"
-#include "app/RegisterDatabase.h"
+#include "food/RegisterDatabase.h"
 #include "food/FoodRegisters.h"
 
 #include <QCoreApplication>

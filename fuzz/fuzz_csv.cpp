@@ -3,7 +3,7 @@
 
 #include "FuzzSupport.h"
 
-#include "app/CsvReader.h"
+#include "base/CsvReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

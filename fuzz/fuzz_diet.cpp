@@ -8,8 +8,8 @@
 #include "FuzzSupport.h"
 
 #include "app/ProgramState.h"
-#include "app/TextCodec.h"
-#include "app/TextFile.h"
+#include "base/TextCodec.h"
+#include "base/TextFile.h"
 #include "files/ComputationFile.h"
 #include "files/ComputationFiles.h"
 #include "support/FakeFoodLookup.h"

@@ -2,7 +2,7 @@
 
 #include "FuzzSupport.h"
 
-#include "app/TextFile.h"
+#include "base/TextFile.h"
 #include "norms/StandardNorms.h"
 
 #include <cmath>

@@ -2,8 +2,8 @@
 
 #include "FuzzSupport.h"
 
-#include "app/NumberText.h"
-#include "app/TextCodec.h"
+#include "base/NumberText.h"
+#include "base/TextCodec.h"
 
 #include <cmath>
 #include <limits>

@@ -2,7 +2,7 @@
 
 #include "FuzzSupport.h"
 
-#include "app/TextFile.h"
+#include "base/TextFile.h"
 #include "food/NutrientCatalogue.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)

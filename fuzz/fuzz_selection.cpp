@@ -2,8 +2,8 @@
 
 #include "FuzzSupport.h"
 
-#include "app/TextFile.h"
-#include "norms/NutrientSelection.h"
+#include "base/TextFile.h"
+#include "food/NutrientSelection.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -2,8 +2,8 @@
 
 #include "FuzzSupport.h"
 
-#include "app/SettingsFile.h"
-#include "app/TextFile.h"
+#include "norms/SettingsFile.h"
+#include "base/TextFile.h"
 
 #include <cmath>
 

@@ -6,8 +6,8 @@
 
 #include "FuzzSupport.h"
 
-#include "app/TextCodec.h"
-#include "app/TextFile.h"
+#include "base/TextCodec.h"
+#include "base/TextFile.h"
 #include "calc/FixedText.h"
 
 #include <cstring>

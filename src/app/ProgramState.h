@@ -1,18 +1,18 @@
 #pragma once
 
 #include "app/AppState.h"
-#include "app/MealSettings.h"
+#include "norms/MealSettings.h"
 #include "calc/CalculationResults.h"
 #include "calc/Computation.h"
 #include "diabetes/DiabetesEntries.h"
 #include "files/FileState.h"
-#include "files/FoodPairList.h"
+#include "food/FoodPairList.h"
 #include "food/FoodLookup.h"
 #include "food/FoodRegisters.h"
 #include "food/NutrientCatalogue.h"
 #include "food/SearchList.h"
 #include "norms/ActiveNorm.h"
-#include "norms/NutrientSelection.h"
+#include "food/NutrientSelection.h"
 
 #include <memory>
 

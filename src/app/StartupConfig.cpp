@@ -1,6 +1,6 @@
 #include "app/StartupConfig.h"
 
-#include "app/TextFile.h"
+#include "base/TextFile.h"
 
 #include <QDir>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/LargeBlock.h"
+#include "base/LargeBlock.h"
 #include "calc/FixedText.h"
 #include "food/Nutrients.h"
 

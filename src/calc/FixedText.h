@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/TextCodec.h"
+#include "base/TextCodec.h"
 
 #include <QString>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "calc/Recalculate.h"
 
-#include "app/NumberText.h"
+#include "base/NumberText.h"
 #include "app/ProgramState.h"
 
 #include <algorithm>

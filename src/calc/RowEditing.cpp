@@ -1,8 +1,8 @@
 #include "calc/RowEditing.h"
 
-#include "app/NumberText.h"
+#include "base/NumberText.h"
 #include "calc/TimeSlot.h"
-#include "files/FoodPairList.h"
+#include "food/FoodPairList.h"
 #include "food/FoodLookup.h"
 #include "food/FoodRecord.h"
 

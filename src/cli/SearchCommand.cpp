@@ -1,4 +1,4 @@
-#include "app/RegisterDatabase.h"
+#include "food/RegisterDatabase.h"
 #include "app/StartupConfig.h"
 #include "cli/Commands.h"
 #include "food/FoodNameLists.h"

@@ -1,7 +1,7 @@
 #include "files/ComputationFile.h"
 
-#include "app/NumberText.h"
-#include "app/TextFile.h"
+#include "base/NumberText.h"
+#include "base/TextFile.h"
 #include "calc/RowEditing.h"
 #include "calc/TimeSlot.h"
 

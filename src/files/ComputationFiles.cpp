@@ -1,7 +1,7 @@
 #include "files/ComputationFiles.h"
 
 #include "app/ProgramState.h"
-#include "app/TextFile.h"
+#include "base/TextFile.h"
 #include "files/ComputationFile.h"
 #include "food/SwedishOrder.h"
 #include "norms/StandardNorms.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calc/Computation.h"
-#include "files/FoodPairList.h"
+#include "food/FoodPairList.h"
 
 #include <QString>
 #include <QStringList>

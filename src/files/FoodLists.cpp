@@ -1,7 +1,7 @@
 #include "files/FoodLists.h"
 
 #include "app/ProgramState.h"
-#include "app/TextFile.h"
+#include "base/TextFile.h"
 #include "calc/RowEditing.h"
 
 #include <QDir>

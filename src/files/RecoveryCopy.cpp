@@ -1,7 +1,7 @@
 #include "files/RecoveryCopy.h"
 
 #include "app/ProgramState.h"
-#include "app/TextFile.h"
+#include "base/TextFile.h"
 #include "files/ComputationFiles.h"
 
 #include <QCryptographicHash>

@@ -1,6 +1,6 @@
 #include "food/FoodIndex.h"
 
-#include "app/NumberText.h"
+#include "base/NumberText.h"
 #include "food/RegisterLayout.h"
 
 #include <QSqlDriver>

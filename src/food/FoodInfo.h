@@ -2,7 +2,7 @@
 
 #include "food/FoodLookup.h"
 #include "food/NutrientCatalogue.h"
-#include "norms/NutrientSelection.h"
+#include "food/NutrientSelection.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/RegisterDatabase.h"
-#include "app/SqlTable.h"
+#include "food/RegisterDatabase.h"
+#include "base/SqlTable.h"
 #include "food/FoodIndex.h"
 #include "food/FoodLookup.h"
 

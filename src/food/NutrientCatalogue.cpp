@@ -1,6 +1,6 @@
 #include "food/NutrientCatalogue.h"
 
-#include "app/TextFile.h"
+#include "base/TextFile.h"
 
 #include <QDir>
 #include <QFileInfo>

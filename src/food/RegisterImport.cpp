@@ -1,8 +1,8 @@
 #include "food/RegisterImport.h"
 
-#include "app/CsvReader.h"
-#include "app/RegisterDatabase.h"
-#include "app/SqlTable.h"
+#include "base/CsvReader.h"
+#include "food/RegisterDatabase.h"
+#include "base/SqlTable.h"
 #include "food/RegisterLayout.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "norms/StandardNorms.h"
 
-#include "app/NumberText.h"
-#include "app/TextFile.h"
+#include "base/NumberText.h"
+#include "base/TextFile.h"
 
 #include <QFileInfo>
 #include <cmath>

@@ -1,5 +1,5 @@
 #include "app/ProgramState.h"
-#include "app/TextFile.h"
+#include "base/TextFile.h"
 #include "calc/Recalculate.h"
 #include "calc/TimeSlot.h"
 #include "files/ComputationFile.h"

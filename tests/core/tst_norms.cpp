@@ -1,4 +1,4 @@
-#include "app/TextFile.h"
+#include "base/TextFile.h"
 #include "norms/NormTable.h"
 #include "norms/StandardNorms.h"
 #include "support/TestSupport.h"

@@ -1,5 +1,5 @@
-#include "app/TextFile.h"
-#include "norms/NutrientSelection.h"
+#include "base/TextFile.h"
+#include "food/NutrientSelection.h"
 
 #include <QTemporaryDir>
 #include <QTest>

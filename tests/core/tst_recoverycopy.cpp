@@ -1,5 +1,5 @@
 #include "app/ProgramState.h"
-#include "app/TextFile.h"
+#include "base/TextFile.h"
 #include "files/ComputationFile.h"
 #include "files/RecoveryCopy.h"
 #include "support/FakeFoodLookup.h"

@@ -1,5 +1,5 @@
-#include "app/CsvReader.h"
-#include "app/SqlTable.h"
+#include "base/CsvReader.h"
+#include "base/SqlTable.h"
 #include "food/FoodRegisters.h"
 #include "food/RegisterImport.h"
 

@@ -1,8 +1,8 @@
-#include "app/SettingsFile.h"
+#include "norms/SettingsFile.h"
 #include "calc/Computation.h"
 #include "calc/RowEditing.h"
 #include "calc/TimeSlot.h"
-#include "files/FoodPairList.h"
+#include "food/FoodPairList.h"
 #include "support/FakeFoodLookup.h"
 #include "support/TestSupport.h"
 

@@ -1,5 +1,5 @@
-#include "app/RegisterDatabase.h"
-#include "app/SqlTable.h"
+#include "food/RegisterDatabase.h"
+#include "base/SqlTable.h"
 #include "food/FoodRegisters.h"
 #include "support/RegisterFixture.h"
 

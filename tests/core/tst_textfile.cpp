@@ -1,5 +1,5 @@
-#include "app/TextCodec.h"
-#include "app/TextFile.h"
+#include "base/TextCodec.h"
+#include "base/TextFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "support/RegisterFixture.h"
 
-#include "app/RegisterDatabase.h"
-#include "app/SqlTable.h"
+#include "food/RegisterDatabase.h"
+#include "base/SqlTable.h"
 #include "food/FoodRegisters.h"
 
 #include <QSqlDatabase>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ui/Dialogs.h"
+#include "widgets/Dialogs.h"
 
 #include <QDir>
 #include <QString>

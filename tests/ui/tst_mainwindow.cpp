@@ -1,6 +1,6 @@
 #include "app/ProgramState.h"
-#include "app/ui/Dialogs.h"
-#include "app/ui/StringGrid.h"
+#include "widgets/Dialogs.h"
+#include "widgets/StringGrid.h"
 #include "app/ui/TForm1.h"
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"

@@ -2,9 +2,9 @@
 // that can discard it, offered at the next start after the program was killed, refused when
 // damaged, removed when the work is saved or discarded.
 #include "app/ProgramState.h"
-#include "app/TextFile.h"
-#include "app/ui/Dialogs.h"
-#include "app/ui/StringGrid.h"
+#include "base/TextFile.h"
+#include "widgets/Dialogs.h"
+#include "widgets/StringGrid.h"
 #include "app/ui/TForm1.h"
 #include "files/RecoveryCopy.h"
 #include "food/SearchListModel.h"

@@ -1,6 +1,6 @@
 #include "app/ProgramState.h"
-#include "app/RegisterDatabase.h"
-#include "app/ui/Dialogs.h"
+#include "food/RegisterDatabase.h"
+#include "widgets/Dialogs.h"
 #include "app/ui/TForm1.h"
 #include "food/SearchList.h"
 #include "food/SearchListModel.h"

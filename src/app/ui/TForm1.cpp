@@ -3,8 +3,8 @@
 
 #include "app/ProgramState.h"
 #include "app/StartupConfig.h"
-#include "app/ui/Dialogs.h"
-#include "app/ui/TFormInst.h"
+#include "widgets/Dialogs.h"
+#include "norms/ui/TFormInst.h"
 #include "files/FoodLists.h"
 
 #include <QCheckBox>

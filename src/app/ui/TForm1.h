@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Result.h"
-#include "files/FoodPairList.h"
+#include "base/Result.h"
+#include "food/FoodPairList.h"
 
 #include <QMainWindow>
 #include <QUrl>

@@ -1,9 +1,9 @@
 // Results on the main window: the recalculation, the bar chart with its paging and zoom, the
 // energy pies, the display-mode and chart-type buttons, the caption and the result views.
 #include "app/ProgramState.h"
-#include "app/ui/StringGrid.h"
+#include "widgets/StringGrid.h"
 #include "app/ui/TForm1.h"
-#include "app/ui/TFormInst.h"
+#include "norms/ui/TFormInst.h"
 #include "calc/Recalculate.h"
 #include "calc/ui/BarChartView.h"
 #include "calc/ui/ResultViews.h"

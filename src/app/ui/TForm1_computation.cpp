@@ -1,6 +1,6 @@
 // The Computation as the main window shows it: new Computation, day and meal choice, the grid.
 #include "app/ProgramState.h"
-#include "app/ui/StringGrid.h"
+#include "widgets/StringGrid.h"
 #include "app/ui/TForm1.h"
 #include "calc/Recalculate.h"
 #include "food/SearchListModel.h"

@@ -1,9 +1,9 @@
 // Entering and editing food rows: adding foods from the search list, typing in the meal grid,
 // the unit list, "+", "-", "Ta bort rad", "Byt alla" and "Ångra".
-#include "app/NumberText.h"
+#include "base/NumberText.h"
 #include "app/ProgramState.h"
-#include "app/ui/Dialogs.h"
-#include "app/ui/StringGrid.h"
+#include "widgets/Dialogs.h"
+#include "widgets/StringGrid.h"
 #include "app/ui/TForm1.h"
 #include "calc/RowEditing.h"
 #include "calc/ui/MealGridDelegate.h"

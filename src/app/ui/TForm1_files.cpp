@@ -1,10 +1,10 @@
 // The main window's Computation-file commands, the norm and nutrient-selection windows, the meal
 // and day clipboards, the favourites and the recent foods.
 #include "app/ProgramState.h"
-#include "app/ui/Dialogs.h"
-#include "app/ui/StringGrid.h"
+#include "widgets/Dialogs.h"
+#include "widgets/StringGrid.h"
 #include "app/ui/TForm1.h"
-#include "app/ui/TFormInst.h"
+#include "norms/ui/TFormInst.h"
 #include "calc/Recalculate.h"
 #include "files/ComputationFile.h"
 #include "files/ComputationFiles.h"

@@ -1,7 +1,7 @@
 // The food registers from the main window: opening and closing them, one food per 100 g, and a
 // food's product page.
 #include "app/ProgramState.h"
-#include "app/ui/Dialogs.h"
+#include "widgets/Dialogs.h"
 #include "app/ui/TForm1.h"
 #include "food/FoodInfo.h"
 #include "food/ui/TFormVisaNv.h"

@@ -1,5 +1,5 @@
 // The main window's controls and menus.
-#include "app/ui/StringGrid.h"
+#include "widgets/StringGrid.h"
 #include "app/ui/TForm1.h"
 #include "food/SearchListModel.h"
 

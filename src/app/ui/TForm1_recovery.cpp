@@ -2,7 +2,7 @@
 // at the next start when the program ended without saving, removed when the work is saved or
 // deliberately discarded.
 #include "app/ProgramState.h"
-#include "app/ui/Dialogs.h"
+#include "widgets/Dialogs.h"
 #include "app/ui/TForm1.h"
 #include "files/ComputationFiles.h"
 #include "files/RecoveryCopy.h"

@@ -1,5 +1,5 @@
 #include "app/ProgramState.h"
-#include "app/ui/Dialogs.h"
+#include "widgets/Dialogs.h"
 #include "app/ui/TForm1.h"
 #include "app/ui/TFormLadda.h"
 

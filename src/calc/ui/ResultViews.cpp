@@ -1,8 +1,8 @@
 #include "calc/ui/ResultViews.h"
 
-#include "app/NumberText.h"
+#include "base/NumberText.h"
 #include "app/ProgramState.h"
-#include "app/ui/StringGrid.h"
+#include "widgets/StringGrid.h"
 #include "calc/Recalculate.h"
 
 #include <QChart>

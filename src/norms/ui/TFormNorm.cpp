@@ -1,9 +1,9 @@
 #include "norms/ui/TFormNorm.h"
 
-#include "app/NumberText.h"
+#include "base/NumberText.h"
 #include "app/ProgramState.h"
-#include "app/ui/Dialogs.h"
-#include "app/ui/EditLock.h"
+#include "widgets/Dialogs.h"
+#include "widgets/EditLock.h"
 #include "norms/NormTable.h"
 #include "norms/StandardNorms.h"
 

@@ -1,8 +1,8 @@
 #include "norms/ui/Tformnvval.h"
 
 #include "app/ProgramState.h"
-#include "app/ui/Dialogs.h"
-#include "norms/NutrientSelection.h"
+#include "widgets/Dialogs.h"
+#include "food/NutrientSelection.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -1,10 +1,10 @@
-#include "app/ui/TFormInst.h"
+#include "norms/ui/TFormInst.h"
 
-#include "app/NumberText.h"
+#include "base/NumberText.h"
 #include "app/ProgramState.h"
-#include "app/SettingsFile.h"
-#include "app/ui/Dialogs.h"
-#include "app/ui/StringGrid.h"
+#include "norms/SettingsFile.h"
+#include "widgets/Dialogs.h"
+#include "widgets/StringGrid.h"
 
 #include <QButtonGroup>
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "app/ui/EditLock.h"
+#include "widgets/EditLock.h"
 
 #include "app/AppState.h"
-#include "app/ui/Dialogs.h"
+#include "widgets/Dialogs.h"
 
 namespace EditLock {
 

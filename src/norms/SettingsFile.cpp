@@ -1,7 +1,7 @@
-#include "app/SettingsFile.h"
+#include "norms/SettingsFile.h"
 
-#include "app/NumberText.h"
-#include "app/TextFile.h"
+#include "base/NumberText.h"
+#include "base/TextFile.h"
 
 namespace SettingsFile {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/MealSettings.h"
-#include "app/Result.h"
-#include "app/TextFile.h"
+#include "norms/MealSettings.h"
+#include "base/Result.h"
+#include "base/TextFile.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "app/SqlTable.h"
+#include "base/SqlTable.h"
 
 #include <QSqlError>
 #include <QSqlRecord>

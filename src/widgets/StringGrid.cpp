@@ -1,4 +1,4 @@
-#include "app/ui/StringGrid.h"
+#include "widgets/StringGrid.h"
 
 #include <QHeaderView>
 

@@ -1,6 +1,6 @@
-#include "app/TextFile.h"
+#include "base/TextFile.h"
 
-#include "app/TextCodec.h"
+#include "base/TextCodec.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "app/LargeBlock.h"
+#include "base/LargeBlock.h"
 
 #include <cstdlib>
 #include <new>

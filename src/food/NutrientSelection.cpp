@@ -1,6 +1,6 @@
-#include "norms/NutrientSelection.h"
+#include "food/NutrientSelection.h"
 
-#include "app/TextFile.h"
+#include "base/TextFile.h"
 
 namespace {
 constexpr int Ash = 18;

@@ -1,6 +1,6 @@
-#include "app/RegisterDatabase.h"
+#include "food/RegisterDatabase.h"
 
-#include "app/SqlTable.h"
+#include "base/SqlTable.h"
 #include "food/RegisterLayout.h"
 #include "food/SwedishOrder.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Result.h"
-#include "app/TextFile.h"
+#include "base/Result.h"
+#include "base/TextFile.h"
 #include "food/Nutrients.h"
 
 #include <QList>
