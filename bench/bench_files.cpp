@@ -62,7 +62,8 @@ void fill(ProgramState &state, FoodLookup &foods, int days, int rows)
                 MealRow &row = state.computation->row(d, m, r);
                 RowEditing::FillRowFromFood(row, found->record);
                 row.grams = float(5 + random.bounded(400)) + 0.5f;
-                row.timeText.assign(QStringLiteral("%1:%2").arg(6 + m * 2).arg(15 * (r % 4), 2, 10, QLatin1Char('0')));
+                row.timeText.assign(
+                    QStringLiteral("%1:%2").arg(6 + m * 2).arg(15 * (r % 4), 2, 10, QLatin1Char('0')));
             }
 }
 
@@ -85,10 +86,10 @@ void benchComputation(const QString &kind, int days, int rows, FoodRegisters &re
     state->foods = &registers;
     fill(*state, registers, days, rows);
     benchMedian(QStringLiteral("save %1").arg(kind), 11,
-                [&] { ComputationFiles::Save(*state, file, QStringLiteral("2026-12-11")); });
+                [&] { ComputationFiles::Save(DocumentOf(*state), file, QStringLiteral("2026-12-11")); });
     benchMedian(QStringLiteral("open %1").arg(kind), 11, [&] {
         ClearComputation(*state->computation, true);
-        if (!ComputationFiles::Open(*state, file).opened)
+        if (!ComputationFiles::Open(DocumentOf(*state), file).opened)
             qFatal("open failed");
     });
     // "Byt alla" of the food in the first row: snapshot, replace and rebuild, recalculate.
@@ -117,16 +118,18 @@ int main(int argc, char *argv[])
         FoodRegisters registers;
         if (!registers.open(programDir).ok)
             qFatal("cannot open the registers");
-        benchComputation(QStringLiteral("full Computation (37,611 rows of varied real foods)"), ComputationSize::Days,
-                         ComputationSize::RowsPerMeal, registers, full);
+        benchComputation(QStringLiteral("full Computation (37,611 rows of varied real foods)"),
+                         ComputationSize::Days, ComputationSize::RowsPerMeal, registers, full);
         benchComputation(QStringLiteral("typical Computation (7 days, 9 meals, 6 rows)"), 7, 6, registers,
                          typical);
         auto state = std::make_unique<ProgramState>();
-        ComputationFiles::Save(*state, empty, QStringLiteral("2026-12-11"));
+        ComputationFiles::Save(DocumentOf(*state), empty, QStringLiteral("2026-12-11"));
     }
-    const double none = sumsProcess(QStringLiteral("velmora-cli sums, empty Computation (whole process)"), empty);
+    const double none =
+        sumsProcess(QStringLiteral("velmora-cli sums, empty Computation (whole process)"), empty);
     sumsProcess(QStringLiteral("velmora-cli sums, typical Computation (whole process)"), typical);
-    const double all = sumsProcess(QStringLiteral("velmora-cli sums, full Computation (whole process)"), full);
+    const double all =
+        sumsProcess(QStringLiteral("velmora-cli sums, full Computation (whole process)"), full);
     QTextStream(stdout) << "velmora-cli sums, full minus empty: " << QString::number(all - none, 'f', 1)
                         << " ms\n";
     return 0;

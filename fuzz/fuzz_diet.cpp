@@ -6,7 +6,6 @@
 // without a fault writes the same lines again after being read back from its own lines.
 
 #include "FuzzSupport.h"
-
 #include "app/ProgramState.h"
 #include "base/TextCodec.h"
 #include "base/TextFile.h"
@@ -27,20 +26,20 @@ struct World {
 
     World()
     {
-        FoodRecord milk = makeFood(QStringLiteral("101"), QStringLiteral("Mjölk fett 3%"), 3.4f, 3.0f, 4.8f, 200,
-                                   QStringLiteral("glas"));
+        FoodRecord milk = makeFood(QStringLiteral("101"), QStringLiteral("Mjölk fett 3%"), 3.4f, 3.0f, 4.8f,
+                                   200, QStringLiteral("glas"));
         milk.unitNames = {QStringLiteral("dl"), QStringLiteral("msk"), QString(), QString()};
         milk.unitGrams = {100, 15, 0, 0};
         milk.kgPrice = 12.5f;
         foods.add(FoodRegister::Brasol100, milk);
-        foods.add(FoodRegister::Brasol100, makeFood(QStringLiteral("2208"), QStringLiteral("Bröd"), 9, 4, 45, 30,
-                                                    QStringLiteral("skiva")));
-        foods.add(FoodRegister::Brasol2005, makeFood(QStringLiteral("777"), QStringLiteral("Gammal ost"), 25, 28,
-                                                     0, 20, QStringLiteral("skiva")));
-        foods.add(FoodRegister::Fabrikant, makeFood(QStringLiteral("F12"), QStringLiteral("Fabriksbar"), 5, 10,
-                                                    60, 50, QStringLiteral("bar")));
-        foods.add(FoodRegister::Egna, makeFood(QStringLiteral("E7"), QStringLiteral("Egen gröt"), 3, 2, 12, 250,
-                                               QStringLiteral("tallrik")));
+        foods.add(FoodRegister::Brasol100, makeFood(QStringLiteral("2208"), QStringLiteral("Bröd"), 9, 4, 45,
+                                                    30, QStringLiteral("skiva")));
+        foods.add(FoodRegister::Brasol2005, makeFood(QStringLiteral("777"), QStringLiteral("Gammal ost"), 25,
+                                                     28, 0, 20, QStringLiteral("skiva")));
+        foods.add(FoodRegister::Fabrikant, makeFood(QStringLiteral("F12"), QStringLiteral("Fabriksbar"), 5,
+                                                    10, 60, 50, QStringLiteral("bar")));
+        foods.add(FoodRegister::Egna, makeFood(QStringLiteral("E7"), QStringLiteral("Egen gröt"), 3, 2, 12,
+                                               250, QStringLiteral("tallrik")));
         foods.addArticleNumber(QStringLiteral("A-5550"), QStringLiteral("2208"));
         state.foods = &foods;
     }
@@ -100,8 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     reset(w);
     ProgramState &s = w.state;
-    const auto opened = ComputationFiles::Open(s, diet);
-    ComputationFiles::RebuildMealTypeLists(s);
+    const auto opened = ComputationFiles::Open(DocumentOf(s), diet);
+    ComputationFiles::RebuildMealTypeLists(*s.computation, s.recent);
     requireFiniteRows(*s.computation);
     for (float v : s.norm.values)
         fuzz::require(std::isfinite(v), "norm values are finite");
@@ -109,8 +108,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     if (opened.opened) {
         // What was read writes back as lines that read into the same Computation.
-        const QStringList lines = ComputationFile::Lines(*s.computation, s.settings.WholeDayMode, s.diabetes,
-                                                         opened.dateText);
+        const QStringList lines =
+            ComputationFile::Lines(*s.computation, s.settings.WholeDayMode, s.diabetes, opened.dateText);
         QByteArray bytes;
         for (const QString &line : lines)
             bytes += TextCodec::encode(line) + "\r\n";
@@ -121,8 +120,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         MealSettings settings;
         DiabetesEntries diabetes;
         QString dateText;
-        const Status back = ComputationFile::ReadComputationBody(
-            reread, {*w.again, settings, diabetes, *s.foods}, dateText);
+        const Status back =
+            ComputationFile::ReadComputationBody(reread, {*w.again, settings, diabetes, *s.foods}, dateText);
         fuzz::require(back.ok, "a written Computation reads back");
         fuzz::require(ComputationFile::Lines(*w.again, settings.WholeDayMode, diabetes, dateText) == lines,
                       "a Computation read back writes the same lines");

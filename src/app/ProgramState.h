@@ -1,18 +1,19 @@
 #pragma once
 
 #include "app/AppState.h"
-#include "norms/MealSettings.h"
 #include "calc/CalculationResults.h"
 #include "calc/Computation.h"
 #include "diabetes/DiabetesEntries.h"
+#include "files/Document.h"
 #include "files/FileState.h"
-#include "food/FoodPairList.h"
 #include "food/FoodLookup.h"
+#include "food/FoodPairList.h"
 #include "food/FoodRegisters.h"
 #include "food/NutrientCatalogue.h"
+#include "food/NutrientSelection.h"
 #include "food/SearchList.h"
 #include "norms/ActiveNorm.h"
-#include "food/NutrientSelection.h"
+#include "norms/MealSettings.h"
 
 #include <memory>
 
@@ -46,3 +47,14 @@ struct ProgramState {
     // Energy shares of the food shown per 100 g before the last one (AppState holds the last).
     std::array<float, 4> PreviousFoodEnergyShares{};
 };
+
+// The central recalculation over the whole program state: every result from scratch, and the
+// current meal's title with it. Every event that changes the Computation, the day or meal, the
+// norm, the settings or a display mode ends here.
+void Recalculate(ProgramState &state);
+
+// The main window caption for the current meal (see calc's MainWindowCaption).
+QString MainWindowCaption(const ProgramState &state);
+
+// The parts of the state the Computation-file commands work on.
+Document DocumentOf(ProgramState &state);

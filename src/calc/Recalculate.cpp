@@ -1,7 +1,6 @@
 #include "calc/Recalculate.h"
 
 #include "base/NumberText.h"
-#include "app/ProgramState.h"
 
 #include <algorithm>
 #include <cstring>
@@ -87,34 +86,31 @@ EnergyShares ComputeEnergyShares(const NutrientVector &amounts, int alcoholFacto
     return s;
 }
 
-void ApplyWholeDayMode(ProgramState &state)
+void ApplyWholeDayMode(Computation &computation, MealSettings &settings)
 {
-    MealSettings &settings = state.settings;
     if (settings.WholeDayMode) {
-        state.computation->CurrentMeal = 0;
+        computation.CurrentMeal = 0;
         settings.MealShares = {1, 0, 0, 0, 0, 0, 0, 0, 0};
-        state.app.CurrentMealTitle = kWholeDay;
-        state.computation->MealNames[0] = kWholeDay;
+        computation.MealNames[0] = kWholeDay;
         return;
     }
-    if (state.computation->MealNames[0] == kWholeDay)
-        state.computation->MealNames[0] = DefaultMealNames()[0];
-    state.app.CurrentMealTitle = state.computation->MealNames[state.computation->CurrentMeal];
+    if (computation.MealNames[0] == kWholeDay)
+        computation.MealNames[0] = DefaultMealNames()[0];
     for (int m = 0; m < ComputationSize::Meals; ++m)
         settings.MealShares[m] = TextToNumber(settings.MealShareTexts[m]) / 100.0f;
 }
 
-void Recalculate(ProgramState &state)
+void RecalculateResults(const CalculationInput &input)
 {
-    ApplyWholeDayMode(state);
+    ApplyWholeDayMode(input.computation, input.settings);
 
-    CalculationResults &res = *state.results;
-    const Computation &comp = *state.computation;
-    const NutrientVector &norm = state.norm.values;
+    CalculationResults &res = input.results;
+    const Computation &comp = input.computation;
+    const NutrientVector &norm = input.norm.values;
 
     res.SelectedNutrientCount = 0;
     for (int n = Nutrient::First; n <= Nutrient::Last; ++n)
-        res.SelectedNutrientCount += state.selection.Selected[n] ? 1 : 0;
+        res.SelectedNutrientCount += input.selection.Selected[n] ? 1 : 0;
 
     zero(res.MealSums);
     zero(res.MealMissing);
@@ -178,7 +174,7 @@ void Recalculate(ProgramState &state)
     }
     percentages(res.PeriodAverage, norm, res.PeriodPercent);
 
-    const int alcohol = state.app.AlcoholFactor;
+    const int alcohol = input.alcoholFactor;
     for (int d = 0; d < ComputationSize::Days; ++d) {
         for (int m = 0; m < ComputationSize::Meals; ++m)
             res.MealEnergyShares[d][m] = ComputeEnergyShares(res.MealSums[d][m], alcohol);
@@ -189,16 +185,11 @@ void Recalculate(ProgramState &state)
     res.PeriodEnergyShares = ComputeEnergyShares(res.PeriodAverage, alcohol);
 }
 
-QString MealDisplayName(const ProgramState &state, int meal)
+QString MainWindowCaption(const QString &fileName, const Computation &computation,
+                          const MealSettings &settings, const ActiveNorm &norm)
 {
-    return state.computation->MealNames[meal];
-}
-
-QString MainWindowCaption(const ProgramState &state)
-{
-    const int meal = state.computation->CurrentMeal;
-    const float kcal =
-        state.norm.values[Nutrient::index(Nutrient::EnergyKcal)] * state.settings.MealShares[meal];
-    return state.app.ComputationFileName + QStringLiteral("   ") + state.norm.NormCaption + QString(9, u' ') +
-           QString::number(double(kcal), 'f', 0) + QStringLiteral(" kcal/") + MealDisplayName(state, meal);
+    const int meal = computation.CurrentMeal;
+    const float kcal = norm.values[Nutrient::index(Nutrient::EnergyKcal)] * settings.MealShares[meal];
+    return fileName + QStringLiteral("   ") + norm.NormCaption + QString(9, u' ') +
+           QString::number(double(kcal), 'f', 0) + QStringLiteral(" kcal/") + computation.MealNames[meal];
 }

@@ -1,19 +1,33 @@
 #pragma once
 
 #include "calc/CalculationResults.h"
+#include "calc/Computation.h"
+#include "food/NutrientSelection.h"
+#include "norms/ActiveNorm.h"
+#include "norms/MealSettings.h"
 
 #include <QString>
 
-struct ProgramState;
+// What one recalculation reads, and what it writes besides the results.
+struct CalculationInput {
+    // Whole-day mode moves the current meal to meal 0 and names it "Hela dagen".
+    Computation &computation;
+    // The meal shares are taken again from the typed texts (or set by whole-day mode).
+    MealSettings &settings;
+    const ActiveNorm &norm;
+    const NutrientSelection &selection;
+    int alcoholFactor; // kJ per gram of alcohol times 100; 0 when alcohol is switched off
+    CalculationResults &results;
+};
 
 // Whole-day mode: only meal 0 exists, named "Hela dagen", with the whole day's need. Otherwise
 // the meal shares are taken again from the settings' meal-share texts (percent), so a value
 // typed into the settings grid counts from the next recalculation on.
-void ApplyWholeDayMode(ProgramState &state);
+void ApplyWholeDayMode(Computation &computation, MealSettings &settings);
 
-// Recomputes every result of state.results from the rows, the norm, the selection and the
-// settings. GUI-free; the windows call it and then paint from the results.
-void Recalculate(ProgramState &state);
+// Recomputes every result from the rows, the norm, the selection and the settings. GUI-free;
+// the windows call it (through the program state's Recalculate) and then paint from the results.
+void RecalculateResults(const CalculationInput &input);
 
 // Ten energy shares in % from a nutrient vector of amounts (E in kJ x 100, fibre counted with
 // 800, alcohol with `alcoholFactor`); all 0 when E is 5 or less. `withFibre` false leaves
@@ -22,7 +36,5 @@ EnergyShares ComputeEnergyShares(const NutrientVector &amounts, int alcoholFacto
 
 // The meal's part of the day's need, written into the main window caption:
 // file name, three blanks, norm caption, nine blanks, kcal, " kcal/", meal name.
-QString MainWindowCaption(const ProgramState &state);
-
-// The name of meal `meal` as captions show it ("Hela dagen" for meal 0 in whole-day mode).
-QString MealDisplayName(const ProgramState &state, int meal);
+QString MainWindowCaption(const QString &fileName, const Computation &computation,
+                          const MealSettings &settings, const ActiveNorm &norm);

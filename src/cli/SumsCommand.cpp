@@ -43,7 +43,7 @@ int SumsCommand(const QStringList &args, QTextStream &out, QTextStream &err)
     }
     auto state = std::make_unique<ProgramState>();
     state->foods = &registers;
-    const auto opened = ComputationFiles::Open(*state, file);
+    const auto opened = ComputationFiles::Open(DocumentOf(*state), file);
     if (!opened.opened) {
         err << opened.messages.join(u'\n') << "\n";
         return 1;

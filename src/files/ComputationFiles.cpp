@@ -1,6 +1,5 @@
 #include "files/ComputationFiles.h"
 
-#include "app/ProgramState.h"
 #include "base/TextFile.h"
 #include "files/ComputationFile.h"
 #include "food/SwedishOrder.h"
@@ -18,65 +17,65 @@ namespace ComputationFiles {
 
 using ComputationFile::CompanionPath;
 
-void RememberEarlier(ProgramState &state, const QString &fileName)
+void RememberEarlier(FileState &files, const QString &fileName)
 {
-    QStringList &list = state.files.EarlierComputations;
+    QStringList &list = files.EarlierComputations;
     list.removeOne(fileName);
     list.prepend(fileName);
 }
 
-SaveOutcome Save(ProgramState &state, const QString &chosenName, const QString &dateText)
+SaveOutcome Save(const Document &doc, const QString &chosenName, const QString &dateText)
 {
     const QString f = CompanionPath(chosenName, QStringLiteral(".diet"));
-    RememberEarlier(state, f);
-    SaveOutcome out = WriteFiles(state, f, dateText);
+    RememberEarlier(doc.files, f);
+    SaveOutcome out = WriteFiles(doc, f, dateText);
     if (out.saved) {
-        state.app.ComputationFileName = f;
-        state.app.ComputationChanged = false;
+        doc.files.ComputationFileName = f;
+        doc.files.ComputationChanged = false;
     }
     return out;
 }
 
-SaveOutcome WriteFiles(const ProgramState &state, const QString &dietFile, const QString &dateText,
+SaveOutcome WriteFiles(const Document &doc, const QString &dietFile, const QString &dateText,
                        bool allDayNames)
 {
     SaveOutcome out;
     const QString &f = dietFile;
     out.fileName = f;
-    const Computation &c = *state.computation;
+    const Computation &c = doc.computation;
 
     if (!c.InfoText.isEmpty())
         if (!TextFile::writeLines(CompanionPath(f, QStringLiteral(".txt")), c.InfoText.split(u'\n')))
             out.messages.append(QStringLiteral("Kan ej spara anteckningarna."));
 
-    if (Status s = ComputationFile::Write(f, c, state.settings.WholeDayMode, state.diabetes, dateText))
+    if (Status s = ComputationFile::Write(f, c, doc.settings.WholeDayMode, doc.diabetes, dateText))
         out.saved = true;
     else
         out.messages.append(ComputationFile::saveFailed());
 
-    if (state.files.DayNamesSet || allDayNames) {
+    if (doc.files.DayNamesSet || allDayNames) {
         QStringList names;
         for (const QString &name : c.DayNames)
             names.append(QString(name).replace(u'\n', u' ').replace(u'\r', u' ')); // one line each
         if (!TextFile::writeLines(CompanionPath(f, QStringLiteral(".dnamn")), names))
             out.messages.append(QStringLiteral("Kan ej spara dagsnamnen."));
     }
-    if (Status s = WriteNormFile(CompanionPath(f, QStringLiteral(".norm")), state.norm); !s)
+    if (Status s = WriteNormFile(CompanionPath(f, QStringLiteral(".norm")), doc.norm); !s)
         out.messages.append(s.message);
     // The companion file of a derived norm kind is written by that norm's own module.
     return out;
 }
 
-OpenOutcome Open(ProgramState &state, const QString &fileName)
+OpenOutcome Open(const Document &doc, const QString &fileName)
 {
-    RememberEarlier(state, fileName);
-    return Read(state, fileName);
+    RememberEarlier(doc.files, fileName);
+    return Read(doc, fileName);
 }
 
-OpenOutcome Read(ProgramState &state, const QString &fileName)
+OpenOutcome Read(const Document &doc, const QString &fileName)
 {
     OpenOutcome out;
-    Computation &c = *state.computation;
+    Computation &c = doc.computation;
 
     if (auto notes = TextFile::readLines(CompanionPath(fileName, QStringLiteral(".txt"))))
         c.InfoText = notes->join(u'\n');
@@ -86,8 +85,8 @@ OpenOutcome Read(ProgramState &state, const QString &fileName)
         for (int d = 0; d < ComputationSize::Days && d < names->size(); ++d)
             c.DayNames[d] = names->at(d).left(100);
     QString normFault;
-    if (ReadNormFile(CompanionPath(fileName, QStringLiteral(".norm")), state.norm, {}, &normFault))
-        RefreshIdealEnergyFromNorm(state.norm, state.settings);
+    if (ReadNormFile(CompanionPath(fileName, QStringLiteral(".norm")), doc.norm, {}, &normFault))
+        RefreshIdealEnergyFromNorm(doc.norm, doc.settings);
     if (!normFault.isEmpty())
         out.messages.append(normFault);
 
@@ -106,12 +105,12 @@ OpenOutcome Read(ProgramState &state, const QString &fileName)
                             QStringLiteral("Första raden är inget tal, så filen är ingen beräkning."));
         return out;
     }
-    if (!state.foods) {
+    if (!doc.foods) {
         out.messages.append(ComputationFile::openFailed() + u'\n' +
                             QStringLiteral("Livsmedelstabellerna är inte öppna."));
         return out;
     }
-    ComputationFile::Target target{c, state.settings, state.diabetes, *state.foods};
+    ComputationFile::Target target{c, doc.settings, doc.diabetes, *doc.foods};
     Status s;
     if (old) {
         out.oldLayout = true;
@@ -127,13 +126,13 @@ OpenOutcome Read(ProgramState &state, const QString &fileName)
     return out;
 }
 
-void AddToMealTypeList(ProgramState &state, int meal, const QString &name, const QString &twin)
+void AddToMealTypeList(RecentFoodLists &recent, int meal, const QString &name, const QString &twin)
 {
     // No trimming here: after an open the list shows every food of its meals.
-    state.recent.forMeal(meal).addSorted(name, twin);
+    recent.forMeal(meal).addSorted(name, twin);
 }
 
-void RebuildMealTypeLists(ProgramState &state)
+void RebuildMealTypeLists(const Computation &c, RecentFoodLists &recent)
 {
     // The lists get every food of the Computation, up to 37,611 different ones: adding them one
     // by one in name order (a search and an insert each) is quadratic, so each list is gathered
@@ -150,7 +149,6 @@ void RebuildMealTypeLists(ProgramState &state)
         QSet<QString> names;
         std::vector<Entry> entries;
     };
-    RecentFoodLists &recent = state.recent;
     std::array<Gathered, 4> gathered{{{&recent.breakfast, {}, {}},
                                       {&recent.lunch, {}, {}},
                                       {&recent.dinner, {}, {}},
@@ -159,7 +157,6 @@ void RebuildMealTypeLists(ProgramState &state)
     for (int m = 0; m < ComputationSize::Meals; ++m)
         ofMeal[m] = &*std::find_if(gathered.begin(), gathered.end(),
                                    [&](const Gathered &x) { return x.list == &recent.forMeal(m); });
-    const Computation &c = *state.computation;
     // Day by day as before, so that the first row of a name is the same one.
     for (int d = 0; d < ComputationSize::Days; ++d)
         for (int m = 0; m < ComputationSize::Meals; ++m) {
@@ -173,10 +170,11 @@ void RebuildMealTypeLists(ProgramState &state)
                     continue;
                 g.names.insert(name);
                 QString twin = name + u'{' + row.code.toString() + u'}' +
-                               QString::number(std::llround(double(row.grams))) + u'@' + row.unitText.toString();
+                               QString::number(std::llround(double(row.grams))) + u'@' +
+                               row.unitText.toString();
                 g.entries.push_back({SwedishSortKey(name), std::move(name), std::move(twin)});
             }
-    }
+        }
     for (Gathered &g : gathered) {
         // SwedishCompare: the keys in code-unit order, then the exact texts.
         std::sort(g.entries.begin(), g.entries.end(), [](const Entry &a, const Entry &b) {

@@ -1,18 +1,17 @@
 #pragma once
 
 #include "base/Result.h"
+#include "files/Document.h"
 
 #include <QString>
 #include <QStringList>
-
-struct ProgramState;
 
 // The save and open commands of a Computation with its companion files, without windows: the
 // main window asks for the file name, shows the messages and recalculates.
 namespace ComputationFiles {
 
 // Puts the file first in the list of earlier Computations (once).
-void RememberEarlier(ProgramState &state, const QString &fileName);
+void RememberEarlier(FileState &files, const QString &fileName);
 
 struct SaveOutcome {
     QString fileName;     // the ".diet" file written
@@ -23,12 +22,12 @@ struct SaveOutcome {
 // Saves under the chosen name (its extension becomes ".diet"): the ".txt" notes, the ".diet"
 // file, the ".dnamn" day names when set in this run and the ".norm" file. On success the
 // Computation is marked unchanged and its file name is the saved one.
-SaveOutcome Save(ProgramState &state, const QString &chosenName, const QString &dateText);
+SaveOutcome Save(const Document &doc, const QString &chosenName, const QString &dateText);
 
 // Writes the files a save writes to `dietFile` (a ".diet" name) and changes nothing in the
 // state: not the file name, the list of earlier Computations or the changed flag. The day
 // names are written when set in this run or when `allDayNames` asks for them.
-SaveOutcome WriteFiles(const ProgramState &state, const QString &dietFile, const QString &dateText,
+SaveOutcome WriteFiles(const Document &doc, const QString &dietFile, const QString &dateText,
                        bool allDayNames = false);
 
 struct OpenOutcome {
@@ -41,17 +40,17 @@ struct OpenOutcome {
 
 // Reads the file with its companions into the (already emptied) Computation: ".txt", ".dnamn",
 // ".norm", the ideal energy distribution from the norm, then the ".diet" file in the layout its
-// first line tells. Rows read before a fault stay. Needs state.foods.
-OpenOutcome Open(ProgramState &state, const QString &fileName);
+// first line tells. Rows read before a fault stay. Needs doc.foods.
+OpenOutcome Open(const Document &doc, const QString &fileName);
 
 // What Open reads, without putting the file in the list of earlier Computations.
-OpenOutcome Read(ProgramState &state, const QString &fileName);
+OpenOutcome Read(const Document &doc, const QString &fileName);
 
 // Empties the four meal-type lists and fills them from every filled row, as after an open.
-void RebuildMealTypeLists(ProgramState &state);
+void RebuildMealTypeLists(const Computation &computation, RecentFoodLists &recent);
 
 // Adds a food to the recently-used list of its meal type, once per name.
-void AddToMealTypeList(ProgramState &state, int meal, const QString &name, const QString &twin);
+void AddToMealTypeList(RecentFoodLists &recent, int meal, const QString &name, const QString &twin);
 
 // Deletes the Computation file and its ".txt", ".norm", ".akt", ".enorm" and ".harris" files;
 // the message to show.

@@ -10,8 +10,13 @@
 // A meal's rows 1 to 199, copied to be pasted into another meal.
 using MealClipboardRows = std::array<MealRow, ComputationSize::RowsPerMeal + 1>;
 
-// What the Computation-file commands keep between commands.
+// The document state of the Computation and what the Computation-file commands keep between
+// commands.
 struct FileState {
+    // Unsaved changes: every question that could discard them asks first.
+    bool ComputationChanged = false;
+    // The ".diet" file the Computation was opened from or saved to (empty for a new one).
+    QString ComputationFileName;
     // When not empty, the next save or open uses this name instead of asking.
     QString PresetFileName;
     // The day names were edited in this run, so the next save writes them.
@@ -25,5 +30,6 @@ struct FileState {
     // The clipboards, allocated once: a meal and a whole day.
     std::unique_ptr<MealClipboardRows> MealClipboard = std::make_unique<MealClipboardRows>();
     std::unique_ptr<DayRows> DayClipboard = std::make_unique<DayRows>();
+    bool MealClipboardFull = false;
     bool DayClipboardFull = false;
 };

@@ -1,6 +1,5 @@
 #include "files/FoodLists.h"
 
-#include "app/ProgramState.h"
 #include "base/TextFile.h"
 #include "calc/RowEditing.h"
 
@@ -51,34 +50,32 @@ QString earlierComputationsPath(const QString &dir)
 
 } // namespace
 
-QStringList LoadLists(ProgramState &state, const QString &programDirectory)
+QStringList LoadLists(FileState &files, RecentFoodLists &recent, const QString &programDirectory)
 {
     QStringList faults;
     const QDir dir(programDirectory);
-    state.files.favourites.clear();
-    readPairs(dir.filePath(QString::fromLatin1(FavouritesFile)), state.files.favourites, faults);
-    state.app.ProgramDirectory = programDirectory;
-    state.files.EarlierComputations.clear();
+    files.favourites.clear();
+    readPairs(dir.filePath(QString::fromLatin1(FavouritesFile)), files.favourites, faults);
+    files.EarlierComputations.clear();
     for (const QString &line : readList(earlierComputationsPath(programDirectory), faults))
         if (!line.isEmpty())
-            state.files.EarlierComputations.append(line);
-    state.search.ListMode = QStringLiteral("senaste");
-    state.recent.all.clear();
-    readPairs(dir.filePath(QString::fromLatin1(RecentFoodsFile)), state.recent.all, faults);
+            files.EarlierComputations.append(line);
+    recent.all.clear();
+    readPairs(dir.filePath(QString::fromLatin1(RecentFoodsFile)), recent.all, faults);
     return faults;
 }
 
-void StoreLists(const ProgramState &state, const QString &programDirectory)
+void StoreLists(const FileState &files, const QString &programDirectory)
 {
     const QDir dir(programDirectory);
-    const FoodPairList &fav = state.files.favourites;
+    const FoodPairList &fav = files.favourites;
     if (fav.count() > 0) {
         QStringList lines;
         for (int i = 0; i < fav.count(); ++i)
             lines << fav.shown[i] << fav.twins.value(i);
         TextFile::writeLines(dir.filePath(QString::fromLatin1(FavouritesFile)), lines);
     }
-    const QStringList &earlier = state.files.EarlierComputations;
+    const QStringList &earlier = files.EarlierComputations;
     if (!earlier.isEmpty()) {
         // One file, whatever case the file system gives its name.
         const QString path = earlierComputationsPath(programDirectory);
@@ -86,67 +83,50 @@ void StoreLists(const ProgramState &state, const QString &programDirectory)
     }
 }
 
-void RememberFood(ProgramState &state, const QString &name, const QString &twin)
+bool AddFavourite(FileState &files, const QString &name, const QString &twin)
 {
-    RowEditing::RememberRecentFood(state.recent, state.computation->CurrentMeal, name, twin);
-}
-
-bool AddFavourite(ProgramState &state, const QString &name, const QString &twin)
-{
-    if (state.files.favourites.containsShown(name))
+    if (files.favourites.containsShown(name))
         return false;
-    state.files.favourites.addSorted(name, twin);
+    files.favourites.addSorted(name, twin);
     return true;
 }
 
-void RemoveFavourite(ProgramState &state, int index)
+void RemoveFavourite(FileState &files, int index)
 {
-    if (index >= 0 && index < state.files.favourites.count())
-        state.files.favourites.removeAt(index);
+    if (index >= 0 && index < files.favourites.count())
+        files.favourites.removeAt(index);
 }
 
-void CopyMeal(ProgramState &state)
+void CopyMeal(const Computation &computation, FileState &files)
 {
-    const MealRows &meal = state.computation->currentMeal();
-    std::copy(meal.begin(), meal.end(), state.files.MealClipboard->begin());
-    state.app.MealClipboardFull = true;
+    const MealRows &meal = computation.currentMeal();
+    std::copy(meal.begin(), meal.end(), files.MealClipboard->begin());
+    files.MealClipboardFull = true;
 }
 
-bool PasteMeal(ProgramState &state)
+bool PasteMeal(Computation &computation, FileState &files)
 {
-    if (!state.app.MealClipboardFull)
+    if (!files.MealClipboardFull)
         return false;
-    Computation &c = *state.computation;
-    TakeUndoSnapshot(c);
-    MealRows &meal = c.currentMeal();
-    int first = ComputationSize::RowsPerMeal;
-    for (int r = 1; r <= ComputationSize::RowsPerMeal; ++r)
-        if (meal[r].isEmpty()) {
-            first = r;
-            break;
-        }
-    const MealClipboardRows &clip = *state.files.MealClipboard;
-    for (int r = first, from = 1; r <= ComputationSize::RowsPerMeal; ++r, ++from)
+    TakeUndoSnapshot(computation);
+    MealRows &meal = computation.currentMeal();
+    const MealClipboardRows &clip = *files.MealClipboard;
+    for (int r = RowEditing::FirstFreeRow(meal), from = 1; r <= ComputationSize::RowsPerMeal; ++r, ++from)
         meal[r] = clip[from];
-    state.app.ComputationChanged = true;
+    files.ComputationChanged = true;
     return true;
 }
 
-void CopyDay(ProgramState &state)
+void CopyDay(const Computation &computation, FileState &files)
 {
-    *state.files.DayClipboard = state.computation->Rows[state.computation->CurrentDay];
-    state.files.DayClipboardFull = true;
+    *files.DayClipboard = computation.Rows[computation.CurrentDay];
+    files.DayClipboardFull = true;
 }
 
-bool DayClipboardFull(const ProgramState &state)
+void PasteDay(Computation &computation, FileState &files)
 {
-    return state.files.DayClipboardFull;
-}
-
-void PasteDay(ProgramState &state)
-{
-    state.computation->Rows[state.computation->CurrentDay] = *state.files.DayClipboard;
-    state.app.ComputationChanged = true;
+    computation.Rows[computation.CurrentDay] = *files.DayClipboard;
+    files.ComputationChanged = true;
 }
 
 } // namespace FoodLists

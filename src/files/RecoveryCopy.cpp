@@ -1,6 +1,5 @@
 #include "files/RecoveryCopy.h"
 
-#include "app/ProgramState.h"
 #include "base/TextFile.h"
 #include "files/ComputationFiles.h"
 
@@ -56,16 +55,16 @@ bool Exists(const QString &programDir)
     return QFileInfo(DietPath(programDir)).isFile();
 }
 
-Status Write(const ProgramState &state, const QString &dateText)
+Status Write(const Document &doc, const QString &programDir, const QString &dateText)
 {
-    const QString dir = state.app.ProgramDirectory;
+    const QString &dir = programDir;
     // Every day name is written: a copy restored without them would show the default names
     // instead of those of the opened Computation.
-    const auto written = ComputationFiles::WriteFiles(state, DietPath(dir), dateText, true);
+    const auto written = ComputationFiles::WriteFiles(doc, DietPath(dir), dateText, true);
     if (!written.saved)
         return Status::failure(writeFailed() + u'\n' + written.messages.join(u'\n'));
     // A save writes no notes file for empty notes; the copy must not keep older notes instead.
-    if (state.computation->InfoText.isEmpty())
+    if (doc.computation.InfoText.isEmpty())
         QFile::remove(CompanionPath(dir, QStringLiteral(".txt")));
 
     // The info file is written last and names the ".diet" file's checksum, so that a ".diet"
@@ -73,8 +72,8 @@ Status Write(const ProgramState &state, const QString &dateText)
     const auto checksum = checksumOf(DietPath(dir));
     if (!checksum)
         return Status::failure(writeFailed() + u'\n' + checksum.message);
-    const QStringList info{kNameKey + state.app.ComputationFileName,
-                           kDayNamesKey + (state.files.DayNamesSet ? u'1' : u'0'),
+    const QStringList info{kNameKey + doc.files.ComputationFileName,
+                           kDayNamesKey + (doc.files.DayNamesSet ? u'1' : u'0'),
                            kChecksumKey + QString::fromLatin1(*checksum)};
     if (Status s = TextFile::writeLines(CompanionPath(dir, QStringLiteral(".info")), info); !s)
         return Status::failure(writeFailed() + u'\n' + s.message);
@@ -111,10 +110,10 @@ Result<Info> Check(const QString &programDir)
     return Result<Info>::success(info);
 }
 
-RestoreOutcome Restore(ProgramState &state)
+RestoreOutcome Restore(const Document &doc, const QString &programDir)
 {
     RestoreOutcome out;
-    const QString dir = state.app.ProgramDirectory;
+    const QString &dir = programDir;
     const auto info = Check(dir);
     if (!info) {
         out.messages.append(info.message);
@@ -122,22 +121,22 @@ RestoreOutcome Restore(ProgramState &state)
     }
     // The open path reads the norm and the settings before the ".diet" file; a copy that then
     // fails must not leave them behind.
-    const ActiveNorm norm = state.norm;
-    const MealSettings settings = state.settings;
-    const DiabetesEntries diabetes = state.diabetes;
-    ClearComputation(*state.computation, true);
-    const auto read = ComputationFiles::Read(state, DietPath(dir));
+    const ActiveNorm norm = doc.norm;
+    const MealSettings settings = doc.settings;
+    const DiabetesEntries diabetes = doc.diabetes;
+    ClearComputation(doc.computation, true);
+    const auto read = ComputationFiles::Read(doc, DietPath(dir));
     if (!read.opened || read.oldLayout) {
-        ClearComputation(*state.computation, true);
-        state.norm = norm;
-        state.settings = settings;
-        state.diabetes = diabetes;
+        ClearComputation(doc.computation, true);
+        doc.norm = norm;
+        doc.settings = settings;
+        doc.diabetes = diabetes;
         out.messages = read.messages;
         return out;
     }
-    state.app.ComputationFileName = info->computationFileName;
-    state.app.ComputationChanged = true;
-    state.files.DayNamesSet = info->dayNamesSet;
+    doc.files.ComputationFileName = info->computationFileName;
+    doc.files.ComputationChanged = true;
+    doc.files.DayNamesSet = info->dayNamesSet;
     out.restored = true;
     return out;
 }

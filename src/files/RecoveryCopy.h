@@ -1,12 +1,11 @@
 #pragma once
 
 #include "base/Result.h"
+#include "files/Document.h"
 
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
-
-struct ProgramState;
 
 // The recovery copy: while the Computation has unsaved changes, the program keeps a copy of it
 // in the program folder, so that a crash, a power cut or a killed process loses at most the
@@ -51,9 +50,9 @@ QString CompanionPath(const QString &programDir, const QString &extension);
 // True when the program folder holds a recovery copy (its ".diet" file).
 bool Exists(const QString &programDir);
 
-// Writes the copy of the Computation into state.app.ProgramDirectory: the files a save writes,
-// every file atomically, then the info file. A failure keeps the previous copy's files.
-Status Write(const ProgramState &state, const QString &dateText);
+// Writes the copy of the Computation into the program folder: the files a save writes, every
+// file atomically, then the info file. A failure keeps the previous copy's files.
+Status Write(const Document &doc, const QString &programDir, const QString &dateText);
 
 // What the info file tells about the copy.
 struct Info {
@@ -74,7 +73,7 @@ struct RestoreOutcome {
 // the file name it had, marked changed. The list of earlier Computations is not touched. A copy
 // that fails the check or cannot be read whole leaves the Computation empty and unchanged and
 // the norm, settings and diabetes entries as they were.
-RestoreOutcome Restore(ProgramState &state);
+RestoreOutcome Restore(const Document &doc, const QString &programDir);
 
 // Removes the copy and all its companions (missing files are no failure).
 void Remove(const QString &programDir);

@@ -1,6 +1,5 @@
 #include "widgets/EditLock.h"
 
-#include "app/AppState.h"
 #include "widgets/Dialogs.h"
 
 namespace EditLock {
@@ -14,11 +13,11 @@ QString UpperAscii(const QString &text)
     return out;
 }
 
-bool Unlock(QWidget *parent, const AppState &app, Variant variant, const QString &wrongMessage)
+bool Unlock(QWidget *parent, const QString &programPassword, Variant variant, const QString &wrongMessage)
 {
     const QString expected =
-        variant == Variant::ProgramPassword ? app.EditLockPassword : QStringLiteral("TOVALKE");
-    if (variant == Variant::ProgramPassword && app.EditLockPassword == u"OPEN")
+        variant == Variant::ProgramPassword ? programPassword : QStringLiteral("TOVALKE");
+    if (variant == Variant::ProgramPassword && programPassword == u"OPEN")
         return true;
     QString typed;
     if (!Dialogs::inputText(parent, QStringLiteral("Ange TOVALKE lösenord"), QStringLiteral("LÖSENORD"),

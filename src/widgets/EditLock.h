@@ -3,14 +3,13 @@
 #include <QString>
 
 class QWidget;
-struct AppState;
 
 // The password dialog that guards editing of registers and tables: title "Ange TOVALKE
 // lösenord", prompt "LÖSENORD", the input upper-cased (ASCII letters only).
 namespace EditLock {
 
 enum class Variant {
-    ProgramPassword, // compared with EditLockPassword; "OPEN" unlocks without asking
+    ProgramPassword, // compared with the program's password (losenord.txt); "OPEN" unlocks without asking
     FixedPassword,   // compared with the fixed TOVALKE, whatever losenord.txt says
 };
 
@@ -19,7 +18,7 @@ QString UpperAscii(const QString &text);
 
 // Asks for the password; true when the lock opens. A wrong password shows `wrongMessage`;
 // Cancel returns false without a message.
-bool Unlock(QWidget *parent, const AppState &app, Variant variant,
+bool Unlock(QWidget *parent, const QString &programPassword, Variant variant,
             const QString &wrongMessage = QStringLiteral("Fel lösenord!"));
 
 } // namespace EditLock

@@ -66,7 +66,7 @@ struct Fixture {
     ComputationFiles::OpenOutcome reopen(const QString &file)
     {
         ClearComputation(*state.computation, true);
-        return ComputationFiles::Open(state, file);
+        return ComputationFiles::Open(DocumentOf(state), file);
     }
     const MealRow &row(int day, int meal, int r) const { return state.computation->row(day, meal, r); }
 };
@@ -107,13 +107,13 @@ private slots:
         f.put(20, 8, 1, QStringLiteral("Egen sallad: grönsaker"), 120, 60, QStringLiteral("port"),
               QStringLiteral("7,45"));
         f.state.settings.WholeDayMode = true;
-        f.state.app.ComputationChanged = true;
-        const auto saved = ComputationFiles::Save(f.state, f.path(QStringLiteral("vecka.txt")),
+        f.state.files.ComputationChanged = true;
+        const auto saved = ComputationFiles::Save(DocumentOf(f.state), f.path(QStringLiteral("vecka.txt")),
                                                   QStringLiteral("2026-12-11"));
         QVERIFY(saved.saved);
         QVERIFY(saved.messages.isEmpty());
         QCOMPARE(saved.fileName, f.path(QStringLiteral("vecka.diet")));
-        QVERIFY(!f.state.app.ComputationChanged);
+        QVERIFY(!f.state.files.ComputationChanged);
         const auto before = std::make_unique<RowSet>(f.state.computation->Rows);
 
         f.state.settings.WholeDayMode = false;
@@ -154,7 +154,8 @@ private slots:
         const auto days = f.state.results->DaySums;
         const auto average = f.state.results->PeriodAverage;
         const QString file =
-            ComputationFiles::Save(f.state, f.path(QStringLiteral("s")), QStringLiteral("x")).fileName;
+            ComputationFiles::Save(DocumentOf(f.state), f.path(QStringLiteral("s")), QStringLiteral("x"))
+                .fileName;
         QVERIFY(f.reopen(file).opened);
         Recalculate(f.state);
         QCOMPARE(f.state.results->DaySums, days);
@@ -170,7 +171,8 @@ private slots:
         f.state.computation->DayNames[0] = QStringLiteral("Måndag\nmed fest");
         f.state.files.DayNamesSet = true;
         const QString file =
-            ComputationFiles::Save(f.state, f.path(QStringLiteral("stj")), QStringLiteral("x")).fileName;
+            ComputationFiles::Save(DocumentOf(f.state), f.path(QStringLiteral("stj")), QStringLiteral("x"))
+                .fileName;
         QVERIFY(f.reopen(file).opened);
         QCOMPARE(f.row(0, 0, 1).code.toString(), QStringLiteral("*Soppa: hemlagad"));
         QCOMPARE(f.row(0, 0, 1).name.toString(), QStringLiteral("*Soppa: hemlagad"));
@@ -216,8 +218,8 @@ private slots:
         f.state.diabetes.carbohydrateRatio[3] = QStringLiteral("12");
         f.state.diabetes.carbohydrateFactor[24] = QStringLiteral("9");
         f.put(1, 1, 1, QStringLiteral("101"), 200, 200, QStringLiteral("glas"));
-        const auto saved =
-            ComputationFiles::Save(f.state, f.path(QStringLiteral("d.diet")), QStringLiteral("x"));
+        const auto saved = ComputationFiles::Save(DocumentOf(f.state), f.path(QStringLiteral("d.diet")),
+                                                  QStringLiteral("x"));
         f.state.diabetes.clear();
         QVERIFY(f.reopen(saved.fileName).opened);
         QCOMPARE(f.state.diabetes.glucose[2][2].value, QStringLiteral("7,1"));
@@ -232,8 +234,8 @@ private slots:
         Fixture f;
         f.put(0, 1, 1, QStringLiteral("101"), 300, 12.6f, QStringLiteral("dl"));
         f.put(0, 1, 2, QStringLiteral("F12"), 100, 80, QStringLiteral("låda"));
-        const auto saved =
-            ComputationFiles::Save(f.state, f.path(QStringLiteral("u.diet")), QStringLiteral("x"));
+        const auto saved = ComputationFiles::Save(DocumentOf(f.state), f.path(QStringLiteral("u.diet")),
+                                                  QStringLiteral("x"));
         QVERIFY(f.reopen(saved.fileName).opened);
         QCOMPARE(f.row(0, 1, 1).unitText.toString(), QStringLiteral("dl"));
         QCOMPARE(f.row(0, 1, 1).portionGrams, 13.0f);
@@ -351,7 +353,7 @@ private slots:
         Fixture f;
         f.put(0, 0, 1, QStringLiteral("101"), 250, 200, QStringLiteral("glas"));
         const QString file = f.path(QStringLiteral("full.diet"));
-        QVERIFY(ComputationFiles::Save(f.state, file, QStringLiteral("första")).saved);
+        QVERIFY(ComputationFiles::Save(DocumentOf(f.state), file, QStringLiteral("första")).saved);
         const QByteArray old = [&] {
             QFile in(file);
             in.open(QIODevice::ReadOnly);
@@ -367,7 +369,7 @@ private slots:
         rlimit small = saved;
         small.rlim_cur = 4096;
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-        const auto outcome = ComputationFiles::Save(f.state, file, QStringLiteral("andra"));
+        const auto outcome = ComputationFiles::Save(DocumentOf(f.state), file, QStringLiteral("andra"));
         setrlimit(RLIMIT_FSIZE, &saved);
 
         QVERIFY(!outcome.saved);
@@ -382,9 +384,11 @@ private slots:
     {
         Fixture f;
         const QString a =
-            ComputationFiles::Save(f.state, f.path(QStringLiteral("a")), QStringLiteral("x")).fileName;
+            ComputationFiles::Save(DocumentOf(f.state), f.path(QStringLiteral("a")), QStringLiteral("x"))
+                .fileName;
         const QString b =
-            ComputationFiles::Save(f.state, f.path(QStringLiteral("b")), QStringLiteral("x")).fileName;
+            ComputationFiles::Save(DocumentOf(f.state), f.path(QStringLiteral("b")), QStringLiteral("x"))
+                .fileName;
         QCOMPARE(f.state.files.EarlierComputations, (QStringList{b, a}));
         f.reopen(a);
         f.reopen(a);
@@ -400,7 +404,8 @@ private slots:
         f.state.norm.values[Nutrient::index(Nutrient::Protein)] = 75;
         f.state.norm.NormCaption = QStringLiteral("Norm: test");
         const QString file =
-            ComputationFiles::Save(f.state, f.path(QStringLiteral("k.diet")), QStringLiteral("x")).fileName;
+            ComputationFiles::Save(DocumentOf(f.state), f.path(QStringLiteral("k.diet")), QStringLiteral("x"))
+                .fileName;
         QVERIFY(QFileInfo::exists(f.path(QStringLiteral("k.txt"))));
         QVERIFY(QFileInfo::exists(f.path(QStringLiteral("k.dnamn"))));
         QVERIFY(QFileInfo::exists(f.path(QStringLiteral("k.norm"))));
@@ -428,9 +433,10 @@ private slots:
         f.put(6, 1, 1, QStringLiteral("101"), 100, 200, QStringLiteral("glas"));
         f.put(2, 5, 1, QStringLiteral("F12"), 50, 50, QStringLiteral("bar"));
         const QString file =
-            ComputationFiles::Save(f.state, f.path(QStringLiteral("m")), QStringLiteral("x")).fileName;
+            ComputationFiles::Save(DocumentOf(f.state), f.path(QStringLiteral("m")), QStringLiteral("x"))
+                .fileName;
         f.reopen(file);
-        ComputationFiles::RebuildMealTypeLists(f.state);
+        ComputationFiles::RebuildMealTypeLists(*f.state.computation, f.state.recent);
         QCOMPARE(f.state.recent.lunch.shown, (QStringList{"Bröd", "Mjölk fett 3%"}));
         QCOMPARE(f.state.recent.lunch.twins[1], QStringLiteral("Mjölk fett 3%{101}200@glas"));
         QCOMPARE(f.state.recent.snacks.shown, (QStringList{"Fabriksbar"}));

@@ -1,5 +1,6 @@
 #include "app/ProgramState.h"
 #include "base/TextFile.h"
+#include "calc/RowEditing.h"
 #include "files/FoodLists.h"
 
 #include <QFile>
@@ -36,19 +37,19 @@ private slots:
         ProgramState s;
         for (int r = 1; r <= 3; ++r)
             fill(s, 0, 0, r, QStringLiteral("10%1").arg(r));
-        QVERIFY(!FoodLists::PasteMeal(s));
-        FoodLists::CopyMeal(s);
+        QVERIFY(!FoodLists::PasteMeal(*s.computation, s.files));
+        FoodLists::CopyMeal(*s.computation, s.files);
         s.computation->CurrentMeal = 1;
         fill(s, 0, 1, 1, QStringLiteral("201"));
         fill(s, 0, 1, 2, QStringLiteral("202"));
         fill(s, 0, 1, 7, QStringLiteral("207")); // beyond the first empty row: overwritten
-        QVERIFY(FoodLists::PasteMeal(s));
+        QVERIFY(FoodLists::PasteMeal(*s.computation, s.files));
         QCOMPARE(codeAt(s, 0, 1, 2), QStringLiteral("202"));
         QCOMPARE(codeAt(s, 0, 1, 3), QStringLiteral("101"));
         QCOMPARE(codeAt(s, 0, 1, 5), QStringLiteral("103"));
         QCOMPARE(codeAt(s, 0, 1, 6), QStringLiteral("0"));
         QCOMPARE(codeAt(s, 0, 1, 7), QStringLiteral("0"));
-        QVERIFY(s.app.ComputationChanged);
+        QVERIFY(s.files.ComputationChanged);
         // The undo snapshot holds the meal as it was.
         QCOMPARE(s.computation->UndoSnapshot[0][1][7].code.toString(), QStringLiteral("207"));
     }
@@ -57,11 +58,11 @@ private slots:
     {
         ProgramState s;
         fill(s, 0, 0, 1, QStringLiteral("101"));
-        FoodLists::CopyMeal(s);
+        FoodLists::CopyMeal(*s.computation, s.files);
         s.computation->CurrentMeal = 2;
         for (int r = 1; r <= 199; ++r)
             fill(s, 0, 2, r, QStringLiteral("9"));
-        FoodLists::PasteMeal(s);
+        FoodLists::PasteMeal(*s.computation, s.files);
         QCOMPARE(codeAt(s, 0, 2, 198), QStringLiteral("9"));
         QCOMPARE(codeAt(s, 0, 2, 199), QStringLiteral("101"));
     }
@@ -71,11 +72,11 @@ private slots:
         ProgramState s;
         fill(s, 0, 0, 1, QStringLiteral("101"));
         fill(s, 0, 8, 4, QStringLiteral("108"));
-        QVERIFY(!FoodLists::DayClipboardFull(s));
-        FoodLists::CopyDay(s);
+        QVERIFY(!s.files.DayClipboardFull);
+        FoodLists::CopyDay(*s.computation, s.files);
         s.computation->CurrentDay = 5;
         fill(s, 5, 3, 1, QStringLiteral("555"));
-        FoodLists::PasteDay(s);
+        FoodLists::PasteDay(*s.computation, s.files);
         QCOMPARE(codeAt(s, 5, 0, 1), QStringLiteral("101"));
         QCOMPARE(codeAt(s, 5, 8, 4), QStringLiteral("108"));
         QCOMPARE(codeAt(s, 5, 3, 1), QStringLiteral("0"));
@@ -88,9 +89,10 @@ private slots:
         s.computation->CurrentMeal = 1;
         for (int i = 0; i < 41; ++i) {
             const QString name = QStringLiteral("Mat %1").arg(i, 2, 10, QLatin1Char('0'));
-            FoodLists::RememberFood(s, name, twinOf(name));
+            RowEditing::RememberRecentFood(s.recent, s.computation->CurrentMeal, name, twinOf(name));
         }
-        FoodLists::RememberFood(s, QStringLiteral("Mat 05"), twinOf(QStringLiteral("Mat 05")));
+        RowEditing::RememberRecentFood(s.recent, s.computation->CurrentMeal, QStringLiteral("Mat 05"),
+                                       twinOf(QStringLiteral("Mat 05")));
         QCOMPARE(s.recent.all.count(), 40);
         QCOMPARE(s.recent.all.shown.first(), QStringLiteral("Mat 01"));
         QCOMPARE(s.recent.lunch.count(), 40);
@@ -102,25 +104,25 @@ private slots:
     {
         QTemporaryDir dir;
         ProgramState s;
-        QVERIFY(FoodLists::AddFavourite(s, QStringLiteral("Äpple"), twinOf(QStringLiteral("Äpple"))));
-        QVERIFY(FoodLists::AddFavourite(s, QStringLiteral("Banan"), twinOf(QStringLiteral("Banan"))));
-        QVERIFY(!FoodLists::AddFavourite(s, QStringLiteral("Banan"), twinOf(QStringLiteral("Banan"))));
+        QVERIFY(FoodLists::AddFavourite(s.files, QStringLiteral("Äpple"), twinOf(QStringLiteral("Äpple"))));
+        QVERIFY(FoodLists::AddFavourite(s.files, QStringLiteral("Banan"), twinOf(QStringLiteral("Banan"))));
+        QVERIFY(!FoodLists::AddFavourite(s.files, QStringLiteral("Banan"), twinOf(QStringLiteral("Banan"))));
         QCOMPARE(s.files.favourites.shown, (QStringList{"Banan", "Äpple"}));
         s.files.EarlierComputations = {QStringLiteral("/a/b.diet")};
-        FoodLists::StoreLists(s, dir.path());
+        FoodLists::StoreLists(s.files, dir.path());
 
         ProgramState again;
-        FoodLists::LoadLists(again, dir.path());
+        FoodLists::LoadLists(again.files, again.recent, dir.path());
         QCOMPARE(again.files.favourites.shown, s.files.favourites.shown);
         QCOMPARE(again.files.favourites.twins, s.files.favourites.twins);
         QCOMPARE(again.files.EarlierComputations, QStringList{"/a/b.diet"});
 
         // Removing the last favourite and closing leaves the file as it was.
-        FoodLists::RemoveFavourite(again, 0);
-        FoodLists::RemoveFavourite(again, 0);
-        FoodLists::StoreLists(again, dir.path());
+        FoodLists::RemoveFavourite(again.files, 0);
+        FoodLists::RemoveFavourite(again.files, 0);
+        FoodLists::StoreLists(again.files, dir.path());
         ProgramState third;
-        FoodLists::LoadLists(third, dir.path());
+        FoodLists::LoadLists(third.files, third.recent, dir.path());
         QCOMPARE(third.files.favourites.count(), 2);
     }
 
@@ -133,10 +135,10 @@ private slots:
             earlier << QStringLiteral("/f%1.diet").arg(i);
         TextFile::writeLines(dir.filePath(QStringLiteral("senastefiler.txt")), earlier);
         ProgramState s;
-        FoodLists::LoadLists(s, dir.path());
+        FoodLists::LoadLists(s.files, s.recent, dir.path());
         QCOMPARE(s.recent.all.shown, QStringList{"Gröt"}); // the unpaired last line is dropped
         QCOMPARE(s.files.EarlierComputations.size(), 60);
-        FoodLists::StoreLists(s, dir.path());
+        FoodLists::StoreLists(s.files, dir.path());
         QCOMPARE(TextFile::readLines(dir.filePath(QStringLiteral("senastefiler.txt")))->size(), 51);
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("senasteFiler.txt"))));
     }

@@ -190,7 +190,7 @@ private slots:
         ProgramState s;
         s.norm.values[ix(Nutrient::EnergyKcal)] = 2000;
         s.norm.NormCaption = QStringLiteral("Kvinna 31-60 år");
-        s.app.ComputationFileName = QStringLiteral("test.diet");
+        s.files.ComputationFileName = QStringLiteral("test.diet");
         Recalculate(s);
         QCOMPARE(MainWindowCaption(s), QStringLiteral("test.diet   Kvinna 31-60 år") + QString(9, u' ') +
                                            QStringLiteral("500 kcal/Frukost"));

@@ -52,10 +52,10 @@ struct Fixture {
         state.norm.values.fill(80.0f);
         state.norm.NormKind = QStringLiteral("standarnorm");
         state.norm.NormCaption = QStringLiteral("Norm: Män 31-60 år");
-        state.app.ComputationFileName = path(QStringLiteral("vecka.diet")) + QStringLiteral("   3.5.2026");
+        state.files.ComputationFileName = path(QStringLiteral("vecka.diet")) + QStringLiteral("   3.5.2026");
         state.files.EarlierComputations = {path(QStringLiteral("vecka.diet")),
                                            path(QStringLiteral("maj.diet"))};
-        state.app.ComputationChanged = true;
+        state.files.ComputationChanged = true;
     }
 };
 
@@ -86,11 +86,12 @@ private slots:
     {
         Fixture f;
         f.editedComputation();
-        const QString name = f.state.app.ComputationFileName;
+        const QString name = f.state.files.ComputationFileName;
         const QStringList earlier = f.state.files.EarlierComputations;
         QVERIFY(!RecoveryCopy::Exists(f.dir.path()));
 
-        QVERIFY(RecoveryCopy::Write(f.state, QStringLiteral("11.12.2026")));
+        QVERIFY(RecoveryCopy::Write(DocumentOf(f.state), f.state.app.ProgramDirectory,
+                                    QStringLiteral("11.12.2026")));
         QVERIFY(RecoveryCopy::Exists(f.dir.path()));
         QCOMPARE(RecoveryCopy::DietPath(f.dir.path()), f.path(QStringLiteral("aterstall.diet")));
         for (const char *file :
@@ -103,9 +104,9 @@ private slots:
         QCOMPARE(TextFile::readLines(f.path(QStringLiteral("aterstall.info")))->value(0),
                  QStringLiteral("namn=") + name);
 
-        QCOMPARE(f.state.app.ComputationFileName, name);
+        QCOMPARE(f.state.files.ComputationFileName, name);
         QCOMPARE(f.state.files.EarlierComputations, earlier);
-        QVERIFY(f.state.app.ComputationChanged);
+        QVERIFY(f.state.files.ComputationChanged);
         // Nothing was written where the user keeps the Computation.
         QVERIFY(!QFileInfo::exists(f.path(QStringLiteral("vecka.diet"))));
 
@@ -119,10 +120,11 @@ private slots:
     {
         Fixture f;
         f.editedComputation();
-        QVERIFY(RecoveryCopy::Write(f.state, QStringLiteral("11.12.2026")));
+        QVERIFY(RecoveryCopy::Write(DocumentOf(f.state), f.state.app.ProgramDirectory,
+                                    QStringLiteral("11.12.2026")));
 
         NextStart next(f);
-        const auto outcome = RecoveryCopy::Restore(next.state);
+        const auto outcome = RecoveryCopy::Restore(DocumentOf(next.state), next.state.app.ProgramDirectory);
         QVERIFY2(outcome.restored, qPrintable(outcome.messages.join(u'\n')));
         const Computation &c = *next.state.computation;
         QCOMPARE(c.row(0, 0, 1).name.toString(), QStringLiteral("Mjölk"));
@@ -135,8 +137,8 @@ private slots:
         QCOMPARE(next.state.norm.NormCaption, QStringLiteral("Norm: Män 31-60 år"));
         QCOMPARE(next.state.norm.values[0], 80.0f);
 
-        QCOMPARE(next.state.app.ComputationFileName, f.state.app.ComputationFileName);
-        QVERIFY(next.state.app.ComputationChanged);
+        QCOMPARE(next.state.files.ComputationFileName, f.state.files.ComputationFileName);
+        QVERIFY(next.state.files.ComputationChanged);
         QVERIFY(next.state.files.DayNamesSet);
         // The copy is no Computation of the user's: it never enters the earlier list.
         QVERIFY(next.state.files.EarlierComputations.isEmpty());
@@ -155,13 +157,14 @@ private slots:
         QFETCH(int, bytes);
         Fixture f;
         f.editedComputation();
-        QVERIFY(RecoveryCopy::Write(f.state, QStringLiteral("11.12.2026")));
+        QVERIFY(RecoveryCopy::Write(DocumentOf(f.state), f.state.app.ProgramDirectory,
+                                    QStringLiteral("11.12.2026")));
         cutShort(f.path(QStringLiteral("aterstall.diet")), bytes);
 
         QCOMPARE(RecoveryCopy::Check(f.dir.path()).message, RecoveryCopy::checksumDiffers());
         NextStart next(f);
         const ActiveNorm normBefore = next.state.norm;
-        const auto outcome = RecoveryCopy::Restore(next.state);
+        const auto outcome = RecoveryCopy::Restore(DocumentOf(next.state), next.state.app.ProgramDirectory);
         QVERIFY(!outcome.restored);
         QCOMPARE(outcome.messages, QStringList{RecoveryCopy::checksumDiffers()});
         QVERIFY(next.state.computation->row(0, 0, 1).isEmpty());
@@ -170,8 +173,8 @@ private slots:
         QCOMPARE(next.state.norm.NormCaption, normBefore.NormCaption);
         QCOMPARE(next.state.norm.values, normBefore.values);
         QVERIFY(!next.state.settings.WholeDayMode);
-        QVERIFY(!next.state.app.ComputationChanged);
-        QVERIFY(next.state.app.ComputationFileName.isEmpty());
+        QVERIFY(!next.state.files.ComputationChanged);
+        QVERIFY(next.state.files.ComputationFileName.isEmpty());
     }
 
     void aCopyWhoseBodyCannotBeReadLeavesEverythingAsItWas()
@@ -180,7 +183,8 @@ private slots:
         // its info file made to match): the reader's fault is reported, no row or norm stays.
         Fixture f;
         f.editedComputation();
-        QVERIFY(RecoveryCopy::Write(f.state, QStringLiteral("11.12.2026")));
+        QVERIFY(RecoveryCopy::Write(DocumentOf(f.state), f.state.app.ProgramDirectory,
+                                    QStringLiteral("11.12.2026")));
         QStringList lines = *TextFile::readLines(f.path(QStringLiteral("aterstall.diet")));
         lines = lines.mid(0, 20);
         QVERIFY(TextFile::writeLines(f.path(QStringLiteral("aterstall.diet")), lines));
@@ -193,21 +197,22 @@ private slots:
 
         NextStart next(f);
         const ActiveNorm normBefore = next.state.norm;
-        const auto outcome = RecoveryCopy::Restore(next.state);
+        const auto outcome = RecoveryCopy::Restore(DocumentOf(next.state), next.state.app.ProgramDirectory);
         QVERIFY(!outcome.restored);
         QVERIFY(outcome.messages.value(0).startsWith(ComputationFile::openFailed()));
         QVERIFY(next.state.computation->row(0, 0, 1).isEmpty());
         QVERIFY(next.state.computation->InfoText.isEmpty());
         QCOMPARE(next.state.norm.NormCaption, normBefore.NormCaption);
         QVERIFY(!next.state.settings.WholeDayMode);
-        QVERIFY(!next.state.app.ComputationChanged);
+        QVERIFY(!next.state.files.ComputationChanged);
     }
 
     void aCopyWithoutItsInfoFileIsRefused()
     {
         Fixture f;
         f.editedComputation();
-        QVERIFY(RecoveryCopy::Write(f.state, QStringLiteral("11.12.2026")));
+        QVERIFY(RecoveryCopy::Write(DocumentOf(f.state), f.state.app.ProgramDirectory,
+                                    QStringLiteral("11.12.2026")));
         QVERIFY(QFile::remove(f.path(QStringLiteral("aterstall.info"))));
         const auto info = RecoveryCopy::Check(f.dir.path());
         QVERIFY(!info.ok());
@@ -218,12 +223,12 @@ private slots:
     {
         Fixture f;
         f.editedComputation();
-        QVERIFY(RecoveryCopy::Write(f.state, QStringLiteral("d")));
+        QVERIFY(RecoveryCopy::Write(DocumentOf(f.state), f.state.app.ProgramDirectory, QStringLiteral("d")));
         f.state.computation->InfoText.clear();
-        QVERIFY(RecoveryCopy::Write(f.state, QStringLiteral("d")));
+        QVERIFY(RecoveryCopy::Write(DocumentOf(f.state), f.state.app.ProgramDirectory, QStringLiteral("d")));
         QVERIFY(!QFileInfo::exists(f.path(QStringLiteral("aterstall.txt"))));
         NextStart next(f);
-        QVERIFY(RecoveryCopy::Restore(next.state).restored);
+        QVERIFY(RecoveryCopy::Restore(DocumentOf(next.state), next.state.app.ProgramDirectory).restored);
         QVERIFY(next.state.computation->InfoText.isEmpty());
     }
 
@@ -231,7 +236,7 @@ private slots:
     {
         Fixture f;
         f.editedComputation();
-        QVERIFY(RecoveryCopy::Write(f.state, QStringLiteral("d")));
+        QVERIFY(RecoveryCopy::Write(DocumentOf(f.state), f.state.app.ProgramDirectory, QStringLiteral("d")));
         const QDateTime when(QDate(2026, 1, 2), QTime(3, 4, 5));
         const auto aside = RecoveryCopy::SetAside(f.dir.path(), when);
         QVERIFY2(aside.ok(), qPrintable(aside.message));
@@ -243,7 +248,7 @@ private slots:
         QCOMPARE(QDir(f.dir.path()).entryList({QStringLiteral("aterstall.*")}), QStringList{});
 
         // A second one within the same second does not replace the first.
-        QVERIFY(RecoveryCopy::Write(f.state, QStringLiteral("d")));
+        QVERIFY(RecoveryCopy::Write(DocumentOf(f.state), f.state.app.ProgramDirectory, QStringLiteral("d")));
         QCOMPARE(*RecoveryCopy::SetAside(f.dir.path(), when),
                  f.path(QStringLiteral("aterstall-20260102-030405-2.diet")));
         QVERIFY(QFileInfo::exists(f.path(QStringLiteral("aterstall-20260102-030405.diet"))));
@@ -253,7 +258,7 @@ private slots:
     {
         Fixture f;
         f.editedComputation();
-        QVERIFY(RecoveryCopy::Write(f.state, QStringLiteral("d")));
+        QVERIFY(RecoveryCopy::Write(DocumentOf(f.state), f.state.app.ProgramDirectory, QStringLiteral("d")));
         RecoveryCopy::Remove(f.dir.path());
         QVERIFY(!RecoveryCopy::Exists(f.dir.path()));
         QCOMPARE(QDir(f.dir.path()).entryList({QStringLiteral("aterstall*")}), QStringList{});

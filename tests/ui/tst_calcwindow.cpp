@@ -1,17 +1,17 @@
 #include "app/ProgramState.h"
-#include "norms/SettingsFile.h"
-#include "widgets/Dialogs.h"
-#include "widgets/StringGrid.h"
 #include "app/ui/TForm1.h"
-#include "norms/ui/TFormInst.h"
 #include "calc/RowEditing.h"
 #include "calc/ui/BarChartView.h"
 #include "calc/ui/ResultViews.h"
 #include "food/SearchListModel.h"
+#include "norms/SettingsFile.h"
+#include "norms/ui/TFormInst.h"
 #include "support/FakeFoodLookup.h"
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
 #include "support/WindowTestScope.h"
+#include "widgets/Dialogs.h"
+#include "widgets/StringGrid.h"
 
 #include <QApplication>
 #include <QBarCategoryAxis>
@@ -115,7 +115,7 @@ private slots:
         QCOMPARE(f.cell(1, 1), QStringLiteral("1,0"));
         QCOMPARE(f.cell(2, 1), QStringLiteral("port"));
         QCOMPARE(f.cell(3, 1), QStringLiteral("120"));
-        QVERIFY(f.state.app.ComputationChanged);
+        QVERIFY(f.state.files.ComputationChanged);
         QCOMPARE(f.state.recent.all.count(), 1);
         QCOMPARE(f.state.recent.breakfast.count(), 1);
         QVERIFY(f.w->MemoHogerklick->isVisible());

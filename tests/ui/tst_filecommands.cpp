@@ -1,9 +1,6 @@
 #include "app/ProgramState.h"
-#include "base/TextFile.h"
-#include "widgets/Dialogs.h"
-#include "widgets/EditLock.h"
-#include "widgets/StringGrid.h"
 #include "app/ui/TForm1.h"
+#include "base/TextFile.h"
 #include "food/SearchListModel.h"
 #include "norms/ui/TFormNorm.h"
 #include "norms/ui/Tformnvval.h"
@@ -11,6 +8,9 @@
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
 #include "support/WindowTestScope.h"
+#include "widgets/Dialogs.h"
+#include "widgets/EditLock.h"
+#include "widgets/StringGrid.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -139,10 +139,10 @@ private slots:
         AppState app;
         app.EditLockPassword = QStringLiteral("OPEN");
         Dialogs::queueInput(QStringLiteral("open"));
-        QVERIFY(!EditLock::Unlock(nullptr, app, EditLock::Variant::FixedPassword));
+        QVERIFY(!EditLock::Unlock(nullptr, app.EditLockPassword, EditLock::Variant::FixedPassword));
         QCOMPARE(Dialogs::lastMessage(), QStringLiteral("Fel lösenord!"));
         Dialogs::queueInput(QStringLiteral("tovalke"));
-        QVERIFY(EditLock::Unlock(nullptr, app, EditLock::Variant::FixedPassword));
+        QVERIFY(EditLock::Unlock(nullptr, app.EditLockPassword, EditLock::Variant::FixedPassword));
         QCOMPARE(EditLock::UpperAscii(QStringLiteral("åbc")), QStringLiteral("åBC"));
     }
 
@@ -217,13 +217,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(s.window.get()));
         s.put(0, 0, 1, QStringLiteral("101"), 250);
         s.put(2, 1, 1, QStringLiteral("2208"), 60);
-        s.state.app.ComputationChanged = true;
+        s.state.files.ComputationChanged = true;
         const QString file = s.folder.filePath(QStringLiteral("vecka.diet"));
         Dialogs::queueFileName(s.folder.filePath(QStringLiteral("vecka")));
         s.window->SparaBerkning1->trigger();
         QVERIFY(QFileInfo::exists(file));
         QVERIFY(QFileInfo::exists(s.folder.filePath(QStringLiteral("vecka.norm"))));
-        QVERIFY(!s.state.app.ComputationChanged);
+        QVERIFY(!s.state.files.ComputationChanged);
         QVERIFY(s.window->windowTitle().startsWith(file));
 
         // Ny beräkning, then the earlier list opens it again.
@@ -238,14 +238,14 @@ private slots:
         QCOMPARE(s.state.computation->row(0, 0, 1).name.toString(), QStringLiteral("Mjölk"));
         QCOMPARE(s.state.computation->row(2, 1, 1).grams, 60.0f);
         QCOMPARE(s.window->StringGridMaltid->Cells(0, 1), QStringLiteral("Mjölk"));
-        QVERIFY(s.state.app.ComputationFileName.startsWith(file + QStringLiteral("   ")));
+        QVERIFY(s.state.files.ComputationFileName.startsWith(file + QStringLiteral("   ")));
         QCOMPARE(s.state.recent.lunch.shown, QStringList{"Bröd"});
         QVERIFY(s.state.results->DaySums[0][0] > 0);
         QCOMPARE(s.state.files.EarlierComputations, QStringList{file});
 
         // The close question saves to the chosen file; closing writes the list of earlier ones.
         s.put(0, 0, 2, QStringLiteral("2208"), 30);
-        s.state.app.ComputationChanged = true;
+        s.state.files.ComputationChanged = true;
         Dialogs::queueAnswer(Dialogs::Answer::Yes);
         Dialogs::queueFileName(file);
         QVERIFY(s.window->close());
@@ -257,11 +257,11 @@ private slots:
     {
         Started s;
         s.put(0, 0, 1, QStringLiteral("101"), 250);
-        s.state.app.ComputationChanged = true;
+        s.state.files.ComputationChanged = true;
         Dialogs::queueAnswer(Dialogs::Answer::Cancel);
         s.window->Hmtaberkning1->trigger();
         QCOMPARE(s.state.computation->row(0, 0, 1).code.toString(), QStringLiteral("101"));
-        QVERIFY(s.state.app.ComputationChanged);
+        QVERIFY(s.state.files.ComputationChanged);
     }
 
     void aDamagedFileIsReportedAndWhatWasReadStays()

@@ -1,10 +1,10 @@
 #include "app/ProgramState.h"
-#include "widgets/Dialogs.h"
-#include "widgets/StringGrid.h"
 #include "app/ui/TForm1.h"
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
 #include "support/WindowTestScope.h"
+#include "widgets/Dialogs.h"
+#include "widgets/StringGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -136,8 +136,8 @@ private slots:
         TForm1 w(state);
         QVERIFY(w.FormCreate(folder.path()).ok);
         putFood(state, 2, 1, 1);
-        state.app.ComputationChanged = true;
-        state.app.ComputationFileName = QStringLiteral("anna.diet");
+        state.files.ComputationChanged = true;
+        state.files.ComputationFileName = QStringLiteral("anna.diet");
         w.SelectDay(2);
         w.SelectMeal(1);
         QCOMPARE(w.StringGridMaltid->Cells(0, 1), QStringLiteral("Mjölk fett 3%"));
@@ -150,8 +150,8 @@ private slots:
         QCOMPARE(Dialogs::shownMessages().first(),
                  QStringLiteral("Vill du spara denna beräkning innan en ny startas?"));
         QCOMPARE(!state.computation->row(2, 1, 1).isEmpty(), rowsKept);
-        QCOMPARE(state.app.ComputationChanged, rowsKept);
-        QCOMPARE(state.app.ComputationFileName, rowsKept ? QStringLiteral("anna.diet") : QString());
+        QCOMPARE(state.files.ComputationChanged, rowsKept);
+        QCOMPARE(state.files.ComputationFileName, rowsKept ? QStringLiteral("anna.diet") : QString());
         QCOMPARE(state.computation->CurrentDay, rowsKept ? 2 : 0);
     }
 
@@ -180,7 +180,7 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         putFood(state, 0, 0, 1);
-        state.app.ComputationChanged = true;
+        state.files.ComputationChanged = true;
         Dialogs::queueAnswer(Dialogs::Answer::Cancel);
         QVERIFY(!w.close());
         QVERIFY(w.isVisible());

@@ -1,16 +1,16 @@
 // The main window's features working together on the delivered food table.
-#include "base/NumberText.h"
 #include "app/ProgramState.h"
-#include "widgets/Dialogs.h"
-#include "widgets/StringGrid.h"
 #include "app/ui/TForm1.h"
-#include "norms/ui/TFormInst.h"
+#include "base/NumberText.h"
 #include "food/SearchListModel.h"
 #include "food/ui/TFormVisaNv.h"
+#include "norms/ui/TFormInst.h"
 #include "norms/ui/TFormNorm.h"
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
 #include "support/WindowTestScope.h"
+#include "widgets/Dialogs.h"
+#include "widgets/StringGrid.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -77,7 +77,7 @@ private slots:
         QCOMPARE(row.grams, row.portionGrams);
         QCOMPARE(w.StringGridMaltid->Cells(0, 1), shown);
         QCOMPARE(w.StringGridMaltid->Cells(1, 1), QLocale().toString(1.0, 'f', 1));
-        QVERIFY(state.app.ComputationChanged);
+        QVERIFY(state.files.ComputationChanged);
         QVERIFY(state.results->MealSums[0][0][Nutrient::index(Nutrient::EnergyKJ)] > 0);
 
         // The right-click menu's first command shows the food per 100 g.

@@ -2,15 +2,15 @@
 // that can discard it, offered at the next start after the program was killed, refused when
 // damaged, removed when the work is saved or discarded.
 #include "app/ProgramState.h"
-#include "base/TextFile.h"
-#include "widgets/Dialogs.h"
-#include "widgets/StringGrid.h"
 #include "app/ui/TForm1.h"
+#include "base/TextFile.h"
 #include "files/RecoveryCopy.h"
 #include "food/SearchListModel.h"
 #include "support/FakeFoodLookup.h"
 #include "support/TestSupport.h"
 #include "support/WindowTestScope.h"
+#include "widgets/Dialogs.h"
+#include "widgets/StringGrid.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -69,7 +69,7 @@ int runChild(const QString &folder)
     Dialogs::queueFileName(QDir(folder).filePath(QStringLiteral("vecka")));
     w.SparaBerkning1->trigger();
     const QString unsaved = addFirstFoundFood(w, QStringLiteral("mjölk"));
-    if (saved.isEmpty() || unsaved.isEmpty() || !state.app.ComputationChanged) {
+    if (saved.isEmpty() || unsaved.isEmpty() || !state.files.ComputationChanged) {
         std::fprintf(stderr, "no food added\n");
         return 3;
     }
@@ -194,8 +194,8 @@ private slots:
             QCOMPARE(c.row(0, 0, 1).name.toString(), saved);
             QCOMPARE(c.row(0, 0, 2).name.toString(), unsaved);
             QCOMPARE(next.window->StringGridMaltid->Cells(0, 2), unsaved);
-            QVERIFY(next.state.app.ComputationChanged);
-            QCOMPARE(next.state.app.ComputationFileName, vecka);
+            QVERIFY(next.state.files.ComputationChanged);
+            QCOMPARE(next.state.files.ComputationFileName, vecka);
             QVERIFY2(next.window->windowTitle().startsWith(vecka + QStringLiteral("   ")),
                      qPrintable(next.window->windowTitle()));
             // The copy is the program's, not one of the user's Computations.
@@ -204,8 +204,8 @@ private slots:
             QVERIFY(RecoveryCopy::Exists(folder.path()));
         } else {
             QVERIFY(c.row(0, 0, 1).isEmpty());
-            QVERIFY(!next.state.app.ComputationChanged);
-            QVERIFY(next.state.app.ComputationFileName.isEmpty());
+            QVERIFY(!next.state.files.ComputationChanged);
+            QVERIFY(next.state.files.ComputationFileName.isEmpty());
             QCOMPARE(QDir(folder.path()).entryList({QStringLiteral("aterstall*")}), QStringList{});
         }
         // The saved file is the user's and stays as saved.
@@ -246,8 +246,8 @@ private slots:
             for (int m = 0; m < ComputationSize::Meals; ++m)
                 QVERIFY(!next.state.computation->mealHasFood(d, m));
         QCOMPARE(next.window->StringGridMaltid->Cells(0, 1), QString());
-        QVERIFY(!next.state.app.ComputationChanged);
-        QVERIFY(next.state.app.ComputationFileName.isEmpty());
+        QVERIFY(!next.state.files.ComputationChanged);
+        QVERIFY(next.state.files.ComputationFileName.isEmpty());
         QVERIFY(!next.window->recoveryTimer->isActive());
 
         // Set aside means not offered again.
@@ -277,8 +277,8 @@ private slots:
         const auto info = RecoveryCopy::Check(s.dir());
         QVERIFY(info.ok());
         QVERIFY(info->computationFileName.isEmpty());
-        QVERIFY(s.state.app.ComputationChanged);
-        QVERIFY(s.state.app.ComputationFileName.isEmpty());
+        QVERIFY(s.state.files.ComputationChanged);
+        QVERIFY(s.state.files.ComputationFileName.isEmpty());
         QVERIFY(s.state.files.EarlierComputations.isEmpty());
 
         // A later change is copied too.
@@ -296,7 +296,7 @@ private slots:
         s.window->Nyberkning1->trigger();
         QVERIFY(s.copyExists());
         QVERIFY(TextFile::readLines(RecoveryCopy::DietPath(s.dir()))->contains(QStringLiteral("101")));
-        QVERIFY(s.state.app.ComputationChanged);
+        QVERIFY(s.state.files.ComputationChanged);
 
         // Opening another Computation, cancelled: the newer state is copied.
         s.add(1);

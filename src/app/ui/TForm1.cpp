@@ -3,9 +3,9 @@
 
 #include "app/ProgramState.h"
 #include "app/StartupConfig.h"
-#include "widgets/Dialogs.h"
-#include "norms/ui/TFormInst.h"
 #include "files/FoodLists.h"
+#include "norms/ui/TFormInst.h"
+#include "widgets/Dialogs.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -143,7 +143,7 @@ void TForm1::ButtonEnklareClick()
 
 bool TForm1::AskSaveBeforeDiscard()
 {
-    if (!state.app.ComputationChanged)
+    if (!state.files.ComputationChanged)
         return true;
     // Whatever the answer, the work is on disk before the question can discard it.
     writeRecoveryCopy();
@@ -169,7 +169,7 @@ bool TForm1::FormClose()
     if (!AskSaveBeforeDiscard())
         return false;
     discardRecoveryCopy();
-    FoodLists::StoreLists(state, state.app.ProgramDirectory);
+    FoodLists::StoreLists(state.files, state.app.ProgramDirectory);
     CloseFoodRegisters();
     return true;
 }

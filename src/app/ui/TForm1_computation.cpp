@@ -1,9 +1,9 @@
 // The Computation as the main window shows it: new Computation, day and meal choice, the grid.
 #include "app/ProgramState.h"
-#include "widgets/StringGrid.h"
 #include "app/ui/TForm1.h"
 #include "calc/Recalculate.h"
 #include "food/SearchListModel.h"
+#include "widgets/StringGrid.h"
 
 #include <QComboBox>
 #include <QListView>
@@ -15,8 +15,8 @@ bool TForm1::NewComputation()
     if (!AskSaveBeforeDiscard())
         return false;
     discardRecoveryCopy();
-    state.app.ComputationFileName.clear();
-    state.app.ComputationChanged = false;
+    state.files.ComputationFileName.clear();
+    state.files.ComputationChanged = false;
     ClearComputation(*state.computation, !state.app.StartingUp);
     MealButtons[0]->setChecked(true);
     ComboBox1->setCurrentIndex(0);

@@ -1,14 +1,14 @@
 // Entering and editing food rows: adding foods from the search list, typing in the meal grid,
 // the unit list, "+", "-", "Ta bort rad", "Byt alla" and "Ångra".
-#include "base/NumberText.h"
 #include "app/ProgramState.h"
-#include "widgets/Dialogs.h"
-#include "widgets/StringGrid.h"
 #include "app/ui/TForm1.h"
+#include "base/NumberText.h"
 #include "calc/RowEditing.h"
 #include "calc/ui/MealGridDelegate.h"
 #include "calc/ui/ResultViews.h"
 #include "food/SearchListModel.h"
+#include "widgets/Dialogs.h"
+#include "widgets/StringGrid.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -90,7 +90,7 @@ void TForm1::AddFood(int row, bool insert)
     if (code.isEmpty())
         return; // a header line of the list, not a food
     RowEditing::RememberRecentFood(state.recent, comp.CurrentMeal, shown, twin);
-    state.app.ComputationChanged = true;
+    state.files.ComputationChanged = true;
     if (code.contains(QStringLiteral("recept")))
         return; // recipes are fetched by the recipe code
 
@@ -134,7 +134,7 @@ bool TForm1::AddFoodByCode(const QString &text)
     comp.CurrentRow = target;
     TakeUndoSnapshot(comp);
     RowEditing::FillRowFromFood(rows[target], found->record, false);
-    state.app.ComputationChanged = true;
+    state.files.ComputationChanged = true;
     StringGridMaltid->setCurrentCell(StringGrid::tableRow(target), 3);
     // Shown at once: a row that only appears at the next recalculation looks lost.
     Recalculate();
@@ -149,7 +149,7 @@ void TForm1::AddTextRow(const QString &text)
     MealRows &rows = comp.currentMeal();
     const int target = RowEditing::FirstFreeRow(rows);
     RowEditing::SetTextRow(rows[target], text);
-    state.app.ComputationChanged = true;
+    state.files.ComputationChanged = true;
     Recalculate();
 }
 
@@ -178,7 +178,7 @@ void TForm1::CommitMealCell(int row, int column, const QString &text, bool byEnt
         Dialogs::information(this, kNotThisColumn);
         return;
     }
-    state.app.ComputationChanged = true;
+    state.files.ComputationChanged = true;
     Recalculate();
     if (byEnter) {
         StringGridMaltid->setCurrentCell(StringGrid::tableRow(row), 4);
@@ -317,7 +317,7 @@ void TForm1::ListBoxVikterClick(QListWidgetItem *item)
     }
     if (!RowEditing::ApplyUnitEntry(state.computation->currentMeal()[row], item->text()))
         return;
-    state.app.ComputationChanged = true;
+    state.files.ComputationChanged = true;
     Recalculate();
     StringGridMaltid->setCurrentCell(StringGrid::tableRow(row), 1);
     StringGridMaltid->setFocus();
@@ -335,7 +335,7 @@ void TForm1::Button4Click()
     MealRow &r = state.computation->currentMeal()[row];
     if (!r.isEmpty()) {
         r.grams += RowEditing::GramStep(r);
-        state.app.ComputationChanged = true;
+        state.files.ComputationChanged = true;
         Recalculate();
     }
     Edit1->setFocus();
@@ -352,7 +352,7 @@ void TForm1::Button5Click()
                 deleteCurrentRow();
         } else {
             r.grams -= step;
-            state.app.ComputationChanged = true;
+            state.files.ComputationChanged = true;
             Recalculate();
         }
     }
@@ -369,7 +369,7 @@ void TForm1::deleteCurrentRow()
     Computation &comp = *state.computation;
     TakeUndoSnapshot(comp);
     RowEditing::DeleteRow(comp.currentMeal(), comp.CurrentRow);
-    state.app.ComputationChanged = true;
+    state.files.ComputationChanged = true;
     Recalculate();
     Edit1->setFocus();
 }
@@ -407,13 +407,13 @@ void TForm1::ButtonBytAllaClick()
         RowEditing::ReplaceFoodEverywhere(comp, *state.foods, oldCode, newCode);
     else
         RowEditing::ReplaceCodeEverywhere(comp, oldCode, newCode);
-    state.app.ComputationChanged = true;
+    state.files.ComputationChanged = true;
     Recalculate();
 }
 
 void TForm1::ButtonAngraClick()
 {
     SwapUndoSnapshot(*state.computation);
-    state.app.ComputationChanged = true;
+    state.files.ComputationChanged = true;
     Recalculate();
 }

@@ -1,17 +1,18 @@
 // The main window's Computation-file commands, the norm and nutrient-selection windows, the meal
 // and day clipboards, the favourites and the recent foods.
 #include "app/ProgramState.h"
-#include "widgets/Dialogs.h"
-#include "widgets/StringGrid.h"
 #include "app/ui/TForm1.h"
-#include "norms/ui/TFormInst.h"
 #include "calc/Recalculate.h"
+#include "calc/RowEditing.h"
 #include "files/ComputationFile.h"
 #include "files/ComputationFiles.h"
 #include "files/FoodLists.h"
 #include "food/SearchListModel.h"
+#include "norms/ui/TFormInst.h"
 #include "norms/ui/TFormNorm.h"
 #include "norms/ui/Tformnvval.h"
+#include "widgets/Dialogs.h"
+#include "widgets/StringGrid.h"
 
 #include <QDate>
 #include <QDir>
@@ -155,7 +156,9 @@ Status TForm1::createFileWindows()
         connect(Formnvval, &Tformnvval::selectionApplied, this, &TForm1::refreshAfterFileCommand);
     }
     Formnvval->FormCreate();
-    FoodLists::LoadLists(state, dir);
+    FoodLists::LoadLists(state.files, state.recent, dir);
+    // The list starts with the recent foods that were just read.
+    state.search.ListMode = QStringLiteral("senaste");
     while (ListBoxTidigareFiler->count() > 1)
         delete ListBoxTidigareFiler->takeItem(1);
     ListBoxTidigareFiler->addItems(state.files.EarlierComputations);
@@ -179,7 +182,7 @@ bool TForm1::SaveComputation()
             return false;
     }
     const QString date = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
-    const auto outcome = ComputationFiles::Save(state, chosen, date);
+    const auto outcome = ComputationFiles::Save(DocumentOf(state), chosen, date);
     ListBoxTidigareFiler->clear();
     ListBoxTidigareFiler->addItem(kListCloseItem);
     ListBoxTidigareFiler->addItems(state.files.EarlierComputations);
@@ -208,7 +211,7 @@ void TForm1::OpenComputation()
         if (fileName.isEmpty())
             return;
     }
-    const auto outcome = ComputationFiles::Open(state, fileName);
+    const auto outcome = ComputationFiles::Open(DocumentOf(state), fileName);
     ListBoxTidigareFiler->clear();
     ListBoxTidigareFiler->addItem(kListCloseItem);
     ListBoxTidigareFiler->addItems(state.files.EarlierComputations);
@@ -221,11 +224,11 @@ void TForm1::OpenComputation()
     for (const QString &message : outcome.messages)
         Dialogs::information(this, message);
 
-    state.app.ComputationFileName =
+    state.files.ComputationFileName =
         outcome.oldLayout ? fileName : fileName + QStringLiteral("   ") + outcome.dateText;
     refreshAfterFileCommand();
-    ComputationFiles::RebuildMealTypeLists(state);
-    state.app.ComputationChanged = false;
+    ComputationFiles::RebuildMealTypeLists(*state.computation, state.recent);
+    state.files.ComputationChanged = false;
 }
 
 void TForm1::DeleteComputations()
@@ -272,14 +275,14 @@ void TForm1::ListBoxTidigareFilerClick(int index)
 
 void TForm1::CopyMeal()
 {
-    FoodLists::CopyMeal(state);
+    FoodLists::CopyMeal(*state.computation, state.files);
     Dialogs::information(this,
                          QStringLiteral("Måltiden är nu lagrad och kan klistras in i en annan måltid."));
 }
 
 void TForm1::PasteMeal()
 {
-    if (!FoodLists::PasteMeal(state)) {
+    if (!FoodLists::PasteMeal(*state.computation, state.files)) {
         Dialogs::information(this, QStringLiteral("Ingen måltid finns att kopiera"));
         return;
     }
@@ -288,13 +291,13 @@ void TForm1::PasteMeal()
 
 void TForm1::CopyDay()
 {
-    FoodLists::CopyDay(state);
+    FoodLists::CopyDay(*state.computation, state.files);
     Dialogs::information(this, QStringLiteral("Dagen är nu lagrad och kan klistras in i en annan dag."));
 }
 
 void TForm1::PasteDay()
 {
-    if (!FoodLists::DayClipboardFull(state)) {
+    if (!state.files.DayClipboardFull) {
         Dialogs::information(this, QStringLiteral("Ingen dag finns att klistra in"));
         return;
     }
@@ -303,7 +306,7 @@ void TForm1::PasteDay()
                                     .arg(state.computation->CurrentDay + 1));
     if (answer == Dialogs::Answer::No)
         return;
-    FoodLists::PasteDay(state);
+    FoodLists::PasteDay(*state.computation, state.files);
     refreshAfterFileCommand();
 }
 
@@ -335,7 +338,7 @@ void TForm1::AddFavourite(int searchListIndex)
 {
     if (searchListIndex < 0 || searchListIndex >= ListBoxLivsModel->count())
         return;
-    FoodLists::AddFavourite(state, ListBoxLivsModel->visibleAt(searchListIndex),
+    FoodLists::AddFavourite(state.files, ListBoxLivsModel->visibleAt(searchListIndex),
                             ListBoxLivsModel->twinAt(searchListIndex));
 }
 
@@ -343,7 +346,7 @@ void TForm1::RemoveFavourite(int searchListIndex)
 {
     if (searchListIndex < 0 || state.search.ListMode != u"favorit")
         return;
-    FoodLists::RemoveFavourite(state, searchListIndex);
+    FoodLists::RemoveFavourite(state.files, searchListIndex);
     ShowFavourites();
 }
 
@@ -351,6 +354,7 @@ void TForm1::RememberFood(int searchListIndex)
 {
     if (searchListIndex < 0 || searchListIndex >= ListBoxLivsModel->count())
         return;
-    FoodLists::RememberFood(state, ListBoxLivsModel->visibleAt(searchListIndex),
-                            ListBoxLivsModel->twinAt(searchListIndex));
+    RowEditing::RememberRecentFood(state.recent, state.computation->CurrentMeal,
+                                   ListBoxLivsModel->visibleAt(searchListIndex),
+                                   ListBoxLivsModel->twinAt(searchListIndex));
 }

@@ -2,10 +2,10 @@
 // at the next start when the program ended without saving, removed when the work is saved or
 // deliberately discarded.
 #include "app/ProgramState.h"
-#include "widgets/Dialogs.h"
 #include "app/ui/TForm1.h"
 #include "files/ComputationFiles.h"
 #include "files/RecoveryCopy.h"
+#include "widgets/Dialogs.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -41,10 +41,11 @@ void TForm1::OfferRecoveryCopy()
         RecoveryCopy::Remove(dir);
     } else if (Dialogs::askYesNo(this, RecoveryCopy::restoreQuestion()) != Dialogs::Answer::Yes) {
         RecoveryCopy::Remove(dir);
-    } else if (const auto outcome = RecoveryCopy::Restore(state); outcome.restored) {
+    } else if (const auto outcome = RecoveryCopy::Restore(DocumentOf(state), state.app.ProgramDirectory);
+               outcome.restored) {
         // Shown as after "Hämta beräkning"; the copy stays until the work is saved or discarded.
         refreshAfterFileCommand();
-        ComputationFiles::RebuildMealTypeLists(state);
+        ComputationFiles::RebuildMealTypeLists(*state.computation, state.recent);
     } else {
         // Kept under another name for a look, never offered again, never opened half.
         const auto aside = RecoveryCopy::SetAside(dir, QDateTime::currentDateTime());
@@ -58,17 +59,17 @@ void TForm1::OfferRecoveryCopy()
 void TForm1::scheduleRecoveryCopy()
 {
     // Not restarted by later changes: steady typing must not put the copy off for ever.
-    if (recoveryArmed && state.app.ComputationChanged && !recoveryTimer->isActive())
+    if (recoveryArmed && state.files.ComputationChanged && !recoveryTimer->isActive())
         recoveryTimer->start();
 }
 
 void TForm1::writeRecoveryCopy()
 {
     recoveryTimer->stop();
-    if (!recoveryArmed || !state.app.ComputationChanged)
+    if (!recoveryArmed || !state.files.ComputationChanged)
         return;
     const QString date = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
-    if (Status s = RecoveryCopy::Write(state, date); !s) {
+    if (Status s = RecoveryCopy::Write(DocumentOf(state), state.app.ProgramDirectory, date); !s) {
         // Once until a copy succeeds again: a full disk must not bring a message every half minute.
         if (!recoveryFailureShown)
             Dialogs::information(this, s.message);

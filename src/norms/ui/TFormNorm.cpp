@@ -1,11 +1,11 @@
 #include "norms/ui/TFormNorm.h"
 
-#include "base/NumberText.h"
 #include "app/ProgramState.h"
-#include "widgets/Dialogs.h"
-#include "widgets/EditLock.h"
+#include "base/NumberText.h"
 #include "norms/NormTable.h"
 #include "norms/StandardNorms.h"
+#include "widgets/Dialogs.h"
+#include "widgets/EditLock.h"
 
 #include <QDir>
 #include <QHeaderView>
@@ -161,7 +161,7 @@ void TFormNorm::ChooseStandardNorm(int gridRow)
 
 void TFormNorm::UnlockNormTable()
 {
-    if (!EditLock::Unlock(this, state.app, EditLock::Variant::ProgramPassword))
+    if (!EditLock::Unlock(this, state.app.EditLockPassword, EditLock::Variant::ProgramPassword))
         return;
     unlocked = true;
     DBGridNorm->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |

@@ -1,0 +1,2 @@
+#pragma once
+// The floor includes nothing of the project.
