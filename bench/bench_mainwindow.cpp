@@ -1,9 +1,9 @@
 // From a committed meal-grid cell to the repainted main window on a typical Computation.
 #include "BenchTimer.h"
 #include "app/ProgramState.h"
-#include "widgets/StringGrid.h"
 #include "app/ui/TForm1.h"
 #include "calc/RowEditing.h"
+#include "widgets/StringGrid.h"
 
 #include <QApplication>
 

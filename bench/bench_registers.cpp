@@ -1,8 +1,8 @@
 // Costs of the food registers: resolving a code, opening the database at start-up, walking a
 // table in name order.
 #include "BenchTimer.h"
-#include "food/RegisterDatabase.h"
 #include "food/FoodRegisters.h"
+#include "food/RegisterDatabase.h"
 
 #include <QCoreApplication>
 #include <QDir>

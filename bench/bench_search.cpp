@@ -1,8 +1,8 @@
 // Costs of the food search: loading the name lists, and one search with the list's refresh over
 // the national table and a Dabas list of 11,000 products.
 #include "BenchTimer.h"
-#include "food/RegisterDatabase.h"
 #include "food/FoodNameLists.h"
+#include "food/RegisterDatabase.h"
 #include "food/SearchList.h"
 #include "food/SearchListModel.h"
 

@@ -2,7 +2,6 @@
 // Records read must read back the same when written with every field quoted.
 
 #include "FuzzSupport.h"
-
 #include "base/CsvReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -10,7 +9,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (size == 0)
         return 0;
     const QChar separator = data[0] % 2 ? u';' : u',';
-    const auto records = Csv::parseUtf8(fuzz::bytesOf(data + 1, size - 1), separator, QStringLiteral("fuzz.csv"));
+    const auto records =
+        Csv::parseUtf8(fuzz::bytesOf(data + 1, size - 1), separator, QStringLiteral("fuzz.csv"));
     if (!records) {
         fuzz::require(records.message.startsWith(QStringLiteral("fuzz.csv")), "a fault names the file");
         return 0;

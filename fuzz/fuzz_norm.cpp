@@ -1,7 +1,6 @@
 // Reads a ".norm" companion file's bytes as ReadNormFile does.
 
 #include "FuzzSupport.h"
-
 #include "base/TextFile.h"
 #include "norms/StandardNorms.h"
 
@@ -10,7 +9,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     QStringList lines;
-    if (!TextFile::splitBytes(fuzz::bytesOf(data, size), NormFileLimits(), QStringLiteral("fuzz.norm"), lines))
+    if (!TextFile::splitBytes(fuzz::bytesOf(data, size), NormFileLimits(), QStringLiteral("fuzz.norm"),
+                              lines))
         return 0;
     ActiveNorm norm;
     int perKgReads = 0;

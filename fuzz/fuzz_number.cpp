@@ -1,7 +1,6 @@
 // TextToNumber on any text: the result is always a finite float.
 
 #include "FuzzSupport.h"
-
 #include "base/NumberText.h"
 #include "base/TextCodec.h"
 

@@ -1,14 +1,14 @@
 // Reads nvnamn.txt's bytes as the start-up does.
 
 #include "FuzzSupport.h"
-
 #include "base/TextFile.h"
 #include "food/NutrientCatalogue.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     QStringList lines;
-    if (!TextFile::splitBytes(fuzz::bytesOf(data, size), {NutrientCatalogueMaxBytes, NutrientCatalogueMaxLines, 0},
+    if (!TextFile::splitBytes(fuzz::bytesOf(data, size),
+                              {NutrientCatalogueMaxBytes, NutrientCatalogueMaxLines, 0},
                               QStringLiteral("nvnamn.txt"), lines))
         return 0;
     const auto catalogue = ReadNutrientCatalogue(lines, QStringLiteral("nvnamn.txt"));

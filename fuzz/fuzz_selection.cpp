@@ -1,7 +1,6 @@
 // Reads a nutrient selection file's bytes as "Hämta urval" does.
 
 #include "FuzzSupport.h"
-
 #include "base/TextFile.h"
 #include "food/NutrientSelection.h"
 
@@ -16,6 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     fuzz::require(!selection.Selected[18], "ash is never selected");
     fuzz::require(selection.SelectedCount() == selection.numbers().size(), "the count is the numbers'");
     if (!read)
-        fuzz::require(selection.isSelected(15) && selection.isSelected(48), "an unread file gives the default");
+        fuzz::require(selection.isSelected(15) && selection.isSelected(48),
+                      "an unread file gives the default");
     return 0;
 }

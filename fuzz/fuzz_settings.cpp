@@ -1,16 +1,16 @@
 // Reads velmora.para's bytes and takes them into the settings, as the settings window does.
 
 #include "FuzzSupport.h"
-
-#include "norms/SettingsFile.h"
 #include "base/TextFile.h"
+#include "norms/SettingsFile.h"
 
 #include <cmath>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     QStringList lines;
-    if (!TextFile::splitBytes(fuzz::bytesOf(data, size), SettingsFile::limits(), SettingsFile::fileName(), lines))
+    if (!TextFile::splitBytes(fuzz::bytesOf(data, size), SettingsFile::limits(), SettingsFile::fileName(),
+                              lines))
         return 0;
     const QStringList cells = SettingsFile::cellsOf(lines);
     fuzz::require(cells.size() == SettingsFile::LineCount, "always 15 cells");

@@ -5,7 +5,6 @@
 // (a limited encode is the start of the full one; a fixed text keeps what fits).
 
 #include "FuzzSupport.h"
-
 #include "base/TextCodec.h"
 #include "base/TextFile.h"
 #include "calc/FixedText.h"
@@ -25,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                   "the streaming splitter splits as splitLines");
     // Small limits from the input's first byte: a refusal keeps a start of the lines.
     const int small = size > 0 ? data[0] % 16 : 0;
-    const Status limited = TextFile::splitBytes(bytes, {qint64(small * 8), small, small}, QStringLiteral("f"), lines);
+    const Status limited =
+        TextFile::splitBytes(bytes, {qint64(small * 8), small, small}, QStringLiteral("f"), lines);
     fuzz::require(lines.size() <= expected.size(), "no more lines than there are");
     for (qsizetype i = 0; i < lines.size(); ++i)
         fuzz::require(lines[i] == expected[i], "the lines before a refusal are the file's");

@@ -17,5 +17,11 @@ void release(void *block) noexcept;
 // For a struct: `VELMORA_LARGE_BLOCK_ALLOCATION` inside its body makes `new` and
 // `std::make_unique` use LargeBlock.
 #define VELMORA_LARGE_BLOCK_ALLOCATION                                                                       \
-    static void *operator new(std::size_t bytes) { return LargeBlock::allocate(bytes); }                   \
-    static void operator delete(void *block) noexcept { LargeBlock::release(block); }
+    static void *operator new(std::size_t bytes)                                                             \
+    {                                                                                                        \
+        return LargeBlock::allocate(bytes);                                                                  \
+    }                                                                                                        \
+    static void operator delete(void *block) noexcept                                                        \
+    {                                                                                                        \
+        LargeBlock::release(block);                                                                          \
+    }

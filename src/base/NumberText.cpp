@@ -1,9 +1,9 @@
 #include "base/NumberText.h"
 
 #include <charconv>
-#include <string>
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace {
 

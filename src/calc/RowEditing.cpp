@@ -2,8 +2,8 @@
 
 #include "base/NumberText.h"
 #include "calc/TimeSlot.h"
-#include "food/FoodPairList.h"
 #include "food/FoodLookup.h"
+#include "food/FoodPairList.h"
 #include "food/FoodRecord.h"
 
 #include <QtMath>

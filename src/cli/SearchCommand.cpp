@@ -1,7 +1,7 @@
-#include "food/RegisterDatabase.h"
 #include "app/StartupConfig.h"
 #include "cli/Commands.h"
 #include "food/FoodNameLists.h"
+#include "food/RegisterDatabase.h"
 #include "food/SearchList.h"
 #include "food/SearchListModel.h"
 

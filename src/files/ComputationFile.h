@@ -1,11 +1,11 @@
 #pragma once
 
-#include "norms/MealSettings.h"
 #include "base/Result.h"
 #include "base/TextFile.h"
 #include "calc/Computation.h"
 #include "diabetes/DiabetesEntries.h"
 #include "food/FoodLookup.h"
+#include "norms/MealSettings.h"
 
 #include <QString>
 #include <QStringList>

@@ -114,7 +114,8 @@ Status FoodIndex::load(const QSqlDatabase &db, const QString &table, bool withAr
     if (!handle)
         return Status::failure(QStringLiteral("Kan ej läsa tabellen %1: databasen är inte öppen").arg(table));
     const auto failed = [&](const char *message) {
-        return Status::failure(QStringLiteral("Kan ej läsa tabellen %1: %2").arg(table, QString::fromUtf8(message)));
+        return Status::failure(
+            QStringLiteral("Kan ej läsa tabellen %1: %2").arg(table, QString::fromUtf8(message)));
     };
     // Storage order, so that of two rows with one article number the same one wins as in the
     // table's own article index (which breaks ties by rowid).

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "food/RegisterDatabase.h"
 #include "base/SqlTable.h"
 #include "food/FoodIndex.h"
 #include "food/FoodLookup.h"
+#include "food/RegisterDatabase.h"
 
 #include <QList>
 #include <array>

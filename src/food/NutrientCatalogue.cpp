@@ -103,9 +103,9 @@ Result<NutrientCatalogue> LoadNutrientCatalogue(const QString &programDir)
     if (!QFileInfo(path).isFile())
         return Result<NutrientCatalogue>::failure(
             QStringLiteral("Fel i namnfilen nvnamn.txt\nFilen %1 saknas eller kan inte läsas.").arg(path));
-    const auto lines =
-        TextFile::readLines(path, {NutrientCatalogueMaxBytes, NutrientCatalogueMaxLines, 0});
+    const auto lines = TextFile::readLines(path, {NutrientCatalogueMaxBytes, NutrientCatalogueMaxLines, 0});
     if (!lines)
-        return Result<NutrientCatalogue>::failure(QStringLiteral("Fel i namnfilen nvnamn.txt\n") + lines.message);
+        return Result<NutrientCatalogue>::failure(QStringLiteral("Fel i namnfilen nvnamn.txt\n") +
+                                                  lines.message);
     return ReadNutrientCatalogue(*lines, path);
 }

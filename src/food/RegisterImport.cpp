@@ -1,8 +1,8 @@
 #include "food/RegisterImport.h"
 
 #include "base/CsvReader.h"
-#include "food/RegisterDatabase.h"
 #include "base/SqlTable.h"
+#include "food/RegisterDatabase.h"
 #include "food/RegisterLayout.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "norms/MealSettings.h"
 #include "base/Result.h"
 #include "base/TextFile.h"
+#include "norms/MealSettings.h"
 
 #include <QStringList>
 

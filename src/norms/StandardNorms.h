@@ -1,9 +1,9 @@
 #pragma once
 
-#include "norms/MealSettings.h"
 #include "base/Result.h"
 #include "base/TextFile.h"
 #include "norms/ActiveNorm.h"
+#include "norms/MealSettings.h"
 
 #include <QList>
 #include <QStringList>
@@ -49,4 +49,5 @@ bool ReadNormFile(const QString &path, ActiveNorm &norm, const std::function<voi
                   QString *fault = nullptr);
 
 // Takes the lines of a ".norm" file into the norm, as ReadNormFile does.
-void ReadNormLines(const QStringList &lines, ActiveNorm &norm, const std::function<void()> &readPerKgFile = {});
+void ReadNormLines(const QStringList &lines, ActiveNorm &norm,
+                   const std::function<void()> &readPerKgFile = {});

@@ -1,8 +1,8 @@
-#include "norms/SettingsFile.h"
 #include "calc/Computation.h"
 #include "calc/RowEditing.h"
 #include "calc/TimeSlot.h"
 #include "food/FoodPairList.h"
+#include "norms/SettingsFile.h"
 #include "support/FakeFoodLookup.h"
 #include "support/TestSupport.h"
 

@@ -1,6 +1,6 @@
-#include "food/RegisterDatabase.h"
 #include "base/SqlTable.h"
 #include "food/FoodRegisters.h"
+#include "food/RegisterDatabase.h"
 #include "support/RegisterFixture.h"
 
 #include <QSqlTableModel>

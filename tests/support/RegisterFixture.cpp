@@ -1,8 +1,8 @@
 #include "support/RegisterFixture.h"
 
-#include "food/RegisterDatabase.h"
 #include "base/SqlTable.h"
 #include "food/FoodRegisters.h"
+#include "food/RegisterDatabase.h"
 
 #include <QSqlDatabase>
 

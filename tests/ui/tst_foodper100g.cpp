@@ -1,10 +1,10 @@
 #include "app/ProgramState.h"
-#include "widgets/Dialogs.h"
 #include "app/ui/TForm1.h"
 #include "food/ui/TFormVisaNv.h"
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
 #include "support/WindowTestScope.h"
+#include "widgets/Dialogs.h"
 
 #include <QChartView>
 #include <QCheckBox>

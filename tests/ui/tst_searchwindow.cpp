@@ -1,12 +1,12 @@
 #include "app/ProgramState.h"
-#include "food/RegisterDatabase.h"
-#include "widgets/Dialogs.h"
 #include "app/ui/TForm1.h"
+#include "food/RegisterDatabase.h"
 #include "food/SearchList.h"
 #include "food/SearchListModel.h"
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
 #include "support/WindowTestScope.h"
+#include "widgets/Dialogs.h"
 
 #include <QAction>
 #include <QApplication>

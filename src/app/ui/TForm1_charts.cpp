@@ -1,13 +1,13 @@
 // Results on the main window: the recalculation, the bar chart with its paging and zoom, the
 // energy pies, the display-mode and chart-type buttons, the caption and the result views.
 #include "app/ProgramState.h"
-#include "widgets/StringGrid.h"
 #include "app/ui/TForm1.h"
-#include "norms/ui/TFormInst.h"
 #include "calc/Recalculate.h"
 #include "calc/ui/BarChartView.h"
 #include "calc/ui/ResultViews.h"
 #include "food/SearchListModel.h"
+#include "norms/ui/TFormInst.h"
+#include "widgets/StringGrid.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>

@@ -1,10 +1,10 @@
 // The food registers from the main window: opening and closing them, one food per 100 g, and a
 // food's product page.
 #include "app/ProgramState.h"
-#include "widgets/Dialogs.h"
 #include "app/ui/TForm1.h"
 #include "food/FoodInfo.h"
 #include "food/ui/TFormVisaNv.h"
+#include "widgets/Dialogs.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>

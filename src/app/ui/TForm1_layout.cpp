@@ -1,7 +1,7 @@
 // The main window's controls and menus.
-#include "widgets/StringGrid.h"
 #include "app/ui/TForm1.h"
 #include "food/SearchListModel.h"
+#include "widgets/StringGrid.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,12 +1,12 @@
 // The food search list of the main window: the search field with quick search, the country,
 // group, manufacturer and company filters, Dabas activation and the list's right-click menu.
 #include "app/ProgramState.h"
-#include "food/RegisterDatabase.h"
-#include "widgets/Dialogs.h"
 #include "app/ui/TForm1.h"
 #include "food/FoodNameLists.h"
+#include "food/RegisterDatabase.h"
 #include "food/SearchList.h"
 #include "food/SearchListModel.h"
+#include "widgets/Dialogs.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "app/ProgramState.h"
-#include "widgets/Dialogs.h"
 #include "app/ui/TForm1.h"
 #include "app/ui/TFormLadda.h"
+#include "widgets/Dialogs.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -1,9 +1,9 @@
 #include "calc/ui/ResultViews.h"
 
-#include "base/NumberText.h"
 #include "app/ProgramState.h"
-#include "widgets/StringGrid.h"
+#include "base/NumberText.h"
 #include "calc/Recalculate.h"
+#include "widgets/StringGrid.h"
 
 #include <QChart>
 #include <QChartView>

@@ -1,7 +1,7 @@
 #include "norms/ui/TFormInst.h"
 
-#include "base/NumberText.h"
 #include "app/ProgramState.h"
+#include "base/NumberText.h"
 #include "norms/SettingsFile.h"
 #include "widgets/Dialogs.h"
 #include "widgets/StringGrid.h"

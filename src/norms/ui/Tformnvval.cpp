@@ -1,8 +1,8 @@
 #include "norms/ui/Tformnvval.h"
 
 #include "app/ProgramState.h"
-#include "widgets/Dialogs.h"
 #include "food/NutrientSelection.h"
+#include "widgets/Dialogs.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
