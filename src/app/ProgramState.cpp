@@ -1,11 +1,17 @@
 #include "app/ProgramState.h"
 
+#include "calc/MealNames.h"
 #include "calc/Recalculate.h"
+
+ProgramState::ProgramState()
+{
+    SetMealNames(*computation, texts, settings.WholeDayMode);
+}
 
 void Recalculate(ProgramState &state)
 {
     RecalculateResults({*state.computation, state.settings, state.norm, state.selection,
-                        state.app.AlcoholFactor, *state.results});
+                        state.app.AlcoholFactor, state.texts, *state.results});
     state.app.CurrentMealTitle = state.computation->MealNames[state.computation->CurrentMeal];
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppState.h"
+#include "base/TextTable.h"
 #include "calc/CalculationResults.h"
 #include "calc/Computation.h"
 #include "diabetes/DiabetesEntries.h"
@@ -20,6 +21,12 @@
 // The program-wide state: created once by the program's entry (or a test) and handed by
 // reference to every window and command that reads or changes it.
 struct ProgramState {
+    ProgramState();
+    ProgramState(const ProgramState &) = delete;
+    ProgramState &operator=(const ProgramState &) = delete;
+
+    // Every user-visible text, in the language applied last.
+    TextTable texts;
     AppState app;
     MealSettings settings;
     NutrientCatalogue catalogue;

@@ -6,7 +6,6 @@
 Computation::Computation()
 {
     DayIncluded.fill(true);
-    MealNames = DefaultMealNames();
     ClearComputation(*this, true);
     std::memcpy(static_cast<void *>(&UndoSnapshot), &Rows, sizeof(RowSet));
 }
@@ -50,15 +49,6 @@ void TakeUndoSnapshot(Computation &computation)
 void SwapUndoSnapshot(Computation &computation)
 {
     std::swap(computation.Rows, computation.UndoSnapshot);
-}
-
-const std::array<QString, ComputationSize::Meals> &DefaultMealNames()
-{
-    static const std::array<QString, ComputationSize::Meals> names = {
-        QStringLiteral("Frukost"),    QStringLiteral("Lunch"),      QStringLiteral("Middag"),
-        QStringLiteral("Mellanmål1"), QStringLiteral("Mellanmål2"), QStringLiteral("Mellanmål3"),
-        QStringLiteral("Mellanmål4"), QStringLiteral("Mellanmål5"), QStringLiteral("Mellanmål6")};
-    return names;
 }
 
 QString DefaultDayName(int day)

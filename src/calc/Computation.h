@@ -53,7 +53,7 @@ struct Computation {
     RowSet UndoSnapshot; // the rows before the last edit that took a snapshot
     std::array<QString, ComputationSize::Days> DayNames;
     std::array<bool, ComputationSize::Days> DayIncluded;
-    std::array<QString, ComputationSize::Meals> MealNames; // replaced by the language texts
+    std::array<QString, ComputationSize::Meals> MealNames; // from the text table (SetMealNames)
     QString InfoText;
     int CurrentDay = 0;
     int CurrentMeal = 0;
@@ -80,7 +80,6 @@ void TakeUndoSnapshot(Computation &computation);
 void SwapUndoSnapshot(Computation &computation);
 
 // "Frukost", "Lunch", "Middag", "Mellanmål1" to "Mellanmål6": captions, printouts, exports.
-const std::array<QString, ComputationSize::Meals> &DefaultMealNames();
 
 // "Dag 1" to "Dag 21".
 QString DefaultDayName(int day);

@@ -1,13 +1,12 @@
 #include "calc/Recalculate.h"
 
 #include "base/NumberText.h"
+#include "calc/MealNames.h"
 
 #include <algorithm>
 #include <cstring>
 
 namespace {
-
-const QString kWholeDay = QStringLiteral("Hela dagen");
 
 template <typename A> void zero(A &array)
 {
@@ -86,23 +85,21 @@ EnergyShares ComputeEnergyShares(const NutrientVector &amounts, int alcoholFacto
     return s;
 }
 
-void ApplyWholeDayMode(Computation &computation, MealSettings &settings)
+void ApplyWholeDayMode(Computation &computation, MealSettings &settings, const TextTable &texts)
 {
+    SetMealNames(computation, texts, settings.WholeDayMode);
     if (settings.WholeDayMode) {
         computation.CurrentMeal = 0;
         settings.MealShares = {1, 0, 0, 0, 0, 0, 0, 0, 0};
-        computation.MealNames[0] = kWholeDay;
         return;
     }
-    if (computation.MealNames[0] == kWholeDay)
-        computation.MealNames[0] = DefaultMealNames()[0];
     for (int m = 0; m < ComputationSize::Meals; ++m)
         settings.MealShares[m] = TextToNumber(settings.MealShareTexts[m]) / 100.0f;
 }
 
 void RecalculateResults(const CalculationInput &input)
 {
-    ApplyWholeDayMode(input.computation, input.settings);
+    ApplyWholeDayMode(input.computation, input.settings, input.texts);
 
     CalculationResults &res = input.results;
     const Computation &comp = input.computation;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/TextTable.h"
 #include "calc/CalculationResults.h"
 #include "calc/Computation.h"
 #include "food/NutrientSelection.h"
@@ -17,13 +18,15 @@ struct CalculationInput {
     const ActiveNorm &norm;
     const NutrientSelection &selection;
     int alcoholFactor; // kJ per gram of alcohol times 100; 0 when alcohol is switched off
+    const TextTable &texts; // the meal names
     CalculationResults &results;
 };
 
 // Whole-day mode: only meal 0 exists, named "Hela dagen", with the whole day's need. Otherwise
 // the meal shares are taken again from the settings' meal-share texts (percent), so a value
-// typed into the settings grid counts from the next recalculation on.
-void ApplyWholeDayMode(Computation &computation, MealSettings &settings);
+// typed into the settings grid counts from the next recalculation on. The meal names follow
+// the texts.
+void ApplyWholeDayMode(Computation &computation, MealSettings &settings, const TextTable &texts);
 
 // Recomputes every result from the rows, the norm, the selection and the settings. GUI-free;
 // the windows call it (through the program state's Recalculate) and then paint from the results.

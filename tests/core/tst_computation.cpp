@@ -1,3 +1,4 @@
+#include "app/ProgramState.h"
 #include "calc/Computation.h"
 
 #include <QTest>
@@ -29,7 +30,9 @@ private slots:
             }
         QCOMPARE(c->DayNames[0], QStringLiteral("Dag 1"));
         QCOMPARE(c->DayNames[20], QStringLiteral("Dag 21"));
-        QCOMPARE(c->MealNames[3], QStringLiteral("Mellanmål1"));
+        // The meal names come with the program's texts.
+        ProgramState program;
+        QCOMPARE(program.computation->MealNames[3], QStringLiteral("Mellanmål1"));
         QVERIFY(c->DayIncluded[20]);
     }
 

@@ -6,6 +6,7 @@
 #include "files/FoodLists.h"
 #include "norms/ui/TFormInst.h"
 #include "widgets/Dialogs.h"
+#include "widgets/Shell.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -20,11 +21,13 @@ TForm1::TForm1(ProgramState &programState, QWidget *parent)
     : QMainWindow(parent)
     , state(programState)
 {
+    shell = new Shell(*this);
     buildLayout();
     connectFeatures();
 
     buildFileControls();
     buildRecoveryCopy();
+    installSubsystems();
 }
 
 Status TForm1::FormCreate(const QString &programDir)

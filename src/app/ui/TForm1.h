@@ -9,6 +9,7 @@
 #include <functional>
 
 struct ProgramState;
+class Shell;
 class StringGrid;
 class QAction;
 class QButtonGroup;
@@ -75,6 +76,8 @@ public:
     void BuildVisibleGroupList();
 
     ProgramState &State() { return state; }
+    // What the subsystems' windows see of this window (their install functions get it).
+    Shell *shell = nullptr;
 
     // --- Controls (named as the program's other windows and its tests refer to them) ---
     QMenu *Arkiv1 = nullptr;
@@ -114,6 +117,8 @@ private:
     bool SaveComputationCommand();
     void buildLayout();
     void connectFeatures();
+    // Each subsystem puts its commands into the menus and its buttons into the window here.
+    void installSubsystems();
     void buildMenus();
     void applyCountryControls();
 

@@ -7,6 +7,7 @@
 #include "calc/ui/ResultViews.h"
 #include "food/SearchListModel.h"
 #include "norms/ui/TFormInst.h"
+#include "widgets/Shell.h"
 #include "widgets/StringGrid.h"
 
 #include <QBarCategoryAxis>
@@ -196,6 +197,7 @@ void TForm1::buildCalculationControls(QWidget *central, QVBoxLayout *middle, QVB
         views->addWidget(b);
     views->addStretch();
     right->addLayout(views);
+    shell->setFunctionButtonArea(views);
     connect(ButtonVisaSiffror, &QPushButton::clicked, this, &TForm1::ButtonVisaSiffrorClick);
     connect(ButtonNvPerKg, &QPushButton::clicked, this, &TForm1::ButtonNvPerKgClick);
     connect(ButtonEnergiCirkel, &QPushButton::clicked, this, &TForm1::ButtonEnergiCirkelClick);
@@ -246,6 +248,8 @@ void TForm1::Recalculate()
     UpdateCaption();
     PaintMealButtons();
     scheduleRecoveryCopy();
+    // The windows of the other subsystems refresh after the main window, in their install order.
+    emit shell->recalculated();
 }
 
 void TForm1::refreshDaySelector()

@@ -3,6 +3,7 @@
 #include "app/ui/TForm1.h"
 #include "calc/Recalculate.h"
 #include "food/SearchListModel.h"
+#include "widgets/Shell.h"
 #include "widgets/StringGrid.h"
 
 #include <QComboBox>
@@ -21,6 +22,7 @@ bool TForm1::NewComputation()
     MealButtons[0]->setChecked(true);
     ComboBox1->setCurrentIndex(0);
     UpdateCaption();
+    emit shell->computationReplaced();
     return true;
 }
 

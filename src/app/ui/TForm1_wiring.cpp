@@ -1,6 +1,7 @@
 // Connections between the main window's features that are built in separate files.
 #include "app/ProgramState.h"
 #include "app/ui/TForm1.h"
+#include "widgets/Shell.h"
 
 #include <QAction>
 #include <QMenu>
@@ -31,4 +32,17 @@ void TForm1::connectFeatures()
     // Enter in the search field: a text with ":" becomes a text row, a typed code a food row.
     SearchFieldFreeText = [this](const QString &text) { AddTextRow(text); };
     SearchFieldCodeEntry = [this](const QString &text) { return AddFoodByCode(text); };
+}
+
+void TForm1::installSubsystems()
+{
+    // A subsystem asks for a recalculation after changing the state, and marks the Computation
+    // changed after changing its rows.
+    connect(shell, &Shell::recalculationRequested, this, [this] { Recalculate(); });
+    connect(shell, &Shell::computationChanged, this, [this] {
+        state.files.ComputationChanged = true;
+        Recalculate();
+    });
+
+    // One line per subsystem, in the order their views refresh after a recalculation.
 }

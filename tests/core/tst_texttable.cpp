@@ -1,0 +1,91 @@
+#include "base/TextTable.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+
+class TestTextTable : public QObject {
+    Q_OBJECT
+private slots:
+    void theDeliveredTableIsWhole()
+    {
+        const auto rows = TextTable::deliveredRows();
+        QVERIFY2(rows.ok(), qPrintable(rows.message));
+        QVERIFY(rows->size() > 20);
+        const TextTable texts;
+        QCOMPARE(texts.language(), Language::Swedish);
+        QCOMPARE(texts.text(u"program.MealName4"), QStringLiteral("Mellanmål1"));
+        QCOMPARE(texts.text(u"program.FoodGroupsHeading"), QStringLiteral(" Livsmedelsgrupper"));
+    }
+
+    // Every id the code reads by name is in the table, so no window shows "[id]".
+    void everyIdTheCodeReadsIsInTheTable()
+    {
+        const TextTable texts;
+        const QRegularExpression read(QStringLiteral(R"re(\btext\(u"([A-Za-z0-9_.]+)"\))re"));
+        QStringList missing;
+        int found = 0;
+        QDirIterator it(QStringLiteral(VELMORA_SOURCE_DIR "/src"),
+                        {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QString source = QString::fromUtf8(f.readAll());
+            for (const auto &m : read.globalMatch(source)) {
+                ++found;
+                if (!texts.contains(m.captured(1)))
+                    missing.append(it.fileName() + QStringLiteral(": ") + m.captured(1));
+            }
+        }
+        QVERIFY(found > 0);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u'\n')));
+    }
+
+    void aLanguageWithoutATextKeepsTheOneBefore()
+    {
+        // id; Swedish; English; Danish; Norwegian
+        TextTable texts({{"a", "Vill du spara?", "Save?", "Vil du gemme?", ""},
+                         {"b", "Kokbok", "", "Kogebog", ""},
+                         {"c", "Rad ett\\nrad två", "", "", ""}});
+        QSignalSpy changed(&texts, &TextTable::changed);
+        texts.apply(Language::Danish);
+        texts.apply(Language::English);
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(texts.text(u"a"), QStringLiteral("Save?"));
+        QCOMPARE(texts.text(u"b"), QStringLiteral("Kogebog")); // English has none: Danish stays
+        texts.apply(Language::Norwegian);                      // Norwegian has none at all
+        QCOMPARE(texts.text(u"a"), QStringLiteral("Save?"));
+        texts.apply(Language::Swedish);
+        QCOMPARE(texts.text(u"b"), QStringLiteral("Kokbok"));
+        QCOMPARE(texts.text(u"c"), QStringLiteral("Rad ett\nrad två"));
+        QCOMPARE(texts.text(u"saknas"), QStringLiteral("[saknas]"));
+    }
+
+    void aFaultyTableFileIsRefusedWithItsRow_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no Swedish") << QByteArray("id;sv;en;da;no\nx.y;;Yes;;\n")
+                                    << QStringLiteral("x.y saknar svensk text");
+        QTest::newRow("no id") << QByteArray("id;sv;en;da;no\n;Ja;;;\n") << QStringLiteral("rad utan id");
+        QTest::newRow("blank in id") << QByteArray("id;sv\n x.y;Ja\n") << QStringLiteral("rad utan id");
+        QTest::newRow("five languages")
+            << QByteArray("id;sv\nx;a;b;c;d;e\n") << QStringLiteral("mer än fyra språk");
+        QTest::newRow("cut UTF-8") << QByteArray("id;sv\nx;M\xc3") << QStringLiteral("UTF-8");
+    }
+    void aFaultyTableFileIsRefusedWithItsRow()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, message);
+        const auto rows = TextTable::parseRows(file, QStringLiteral("prov.csv"));
+        QVERIFY(!rows.ok());
+        QVERIFY2(rows.message.contains(message), qPrintable(rows.message));
+        QVERIFY2(rows.message.contains(QStringLiteral("prov.csv")), qPrintable(rows.message));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTextTable)
+#include "tst_texttable.moc"
