@@ -21,16 +21,23 @@ const QColor kMarkBackground[3] = {QColor(0xAD, 0xD8, 0xE6), QColor(0xCC, 0xFF, 
 // A small label box whose bottom centre stands on its anchor.
 class MarkItem : public QGraphicsItem {
 public:
-    MarkItem(const QString &text, const QColor &background, const QFont &font, QGraphicsItem *parent)
+    MarkItem(const QColor &background, const QFont &font, QGraphicsItem *parent)
         : QGraphicsItem(parent)
-        , text(text)
         , background(background)
         , font(font)
+        , metrics(font)
     {
-        const QFontMetricsF fm(font);
-        box = QRectF(0, 0, fm.horizontalAdvance(text) + 6, fm.height() + 2);
-        box.moveBottomLeft(QPointF(-box.width() / 2, -3));
         setZValue(100);
+    }
+    void setText(const QString &newText)
+    {
+        if (newText == text && !box.isNull())
+            return;
+        prepareGeometryChange();
+        text = newText;
+        box = QRectF(0, 0, metrics.horizontalAdvance(text) + 6, metrics.height() + 2);
+        box.moveBottomLeft(QPointF(-box.width() / 2, -3));
+        update();
     }
     QRectF boundingRect() const override { return box.adjusted(-1, -1, 1, 1); }
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override
@@ -47,6 +54,7 @@ private:
     QString text;
     QColor background;
     QFont font;
+    QFontMetricsF metrics;
     QRectF box;
 };
 
@@ -125,21 +133,28 @@ void DayProfileChart::setTitles(const QString &clockAxis, const QString &food, c
 
 void DayProfileChart::setFood(const QList<DayProfileBar> &bars)
 {
-    Series1->upperSeries()->replace(barOutline(bars, FoodBarWidth));
-    QList<Mark> m;
-    for (const DayProfileBar &bar : bars)
-        m.append({{bar.x, bar.height}, bar.mark});
-    setMarks(Food, std::move(m));
+    setBars(Food, bars, FoodBarWidth);
 }
 
 void DayProfileChart::setInsulin(const QList<DayProfileBar> &bars)
 {
-    Series3->upperSeries()->replace(barOutline(bars, InsulinBarWidth));
+    setBars(Insulin, bars, InsulinBarWidth);
+}
+
+void DayProfileChart::setBars(Series series, const QList<DayProfileBar> &bars, double width)
+{
+    QList<QPointF> outline = barOutline(bars, width);
     QList<Mark> m;
     for (const DayProfileBar &bar : bars)
         if (!bar.mark.isEmpty())
             m.append({{bar.x, bar.height}, bar.mark});
-    setMarks(Insulin, std::move(m));
+    // Most recalculations change nothing here (a glucose value typed, another meal shown).
+    if (outline == shownPoints[series] && m == marks[series])
+        return;
+    QAreaSeries *area = series == Food ? Series1 : Series3;
+    area->upperSeries()->replace(outline);
+    shownPoints[series] = std::move(outline);
+    setMarks(series, std::move(m));
 }
 
 void DayProfileChart::setGlucose(const QList<DayProfilePoint> &points)
@@ -150,7 +165,10 @@ void DayProfileChart::setGlucose(const QList<DayProfilePoint> &points)
         line.append({p.x, p.y});
         m.append({{p.x, p.y}, p.mark});
     }
+    if (line == shownPoints[Glucose] && m == marks[Glucose])
+        return;
     Series4->replace(line);
+    shownPoints[Glucose] = std::move(line);
     setMarks(Glucose, std::move(m));
 }
 
@@ -178,16 +196,19 @@ QList<QPointF> DayProfileChart::markAnchors(Series series) const
 
 void DayProfileChart::setMarks(Series series, QList<Mark> newMarks)
 {
-    qDeleteAll(items[series]);
-    items[series].clear();
     marks[series] = std::move(newMarks);
-    QFont font = this->font();
-    font.setPointSizeF(font.pointSizeF() * 0.8);
-    for (const Mark &m : marks[series]) {
-        auto *item = new MarkItem(m.text, kMarkBackground[series], font, chart());
-        item->setVisible(marksVisible[series]);
-        items[series].append(item);
+    QList<QGraphicsItem *> &shown = items[series];
+    // The label items are kept from one drawing to the next and only given new texts.
+    while (shown.size() > marks[series].size())
+        delete shown.takeLast();
+    if (shown.size() < marks[series].size()) {
+        QFont font = this->font();
+        font.setPointSizeF(font.pointSizeF() * 0.8);
+        while (shown.size() < marks[series].size())
+            shown.append(new MarkItem(kMarkBackground[series], font, chart()));
     }
+    for (int i = 0; i < shown.size(); ++i)
+        static_cast<MarkItem *>(shown[i])->setText(marks[series][i].text);
     placeMarks();
 }
 

@@ -48,10 +48,13 @@ private:
     struct Mark {
         QPointF anchor;
         QString text;
+        bool operator==(const Mark &) const = default;
     };
+    void setBars(Series series, const QList<DayProfileBar> &bars, double width);
     void setMarks(Series series, QList<Mark> marks);
     void placeMarks();
 
+    std::array<QList<QPointF>, 3> shownPoints;
     std::array<QList<Mark>, 3> marks;
     std::array<QList<QGraphicsItem *>, 3> items;
     std::array<bool, 3> marksVisible{true, true, true};
