@@ -17,6 +17,10 @@ ReportPainter::ReportPainter(const Report &printed)
     : report(printed)
     , fonts(ReportFonts::standard())
     , pages(ReportLayout::of(printed, fonts))
+    , titleAscent(ReportMetrics(fonts.title).ascent())
+    , headerAscent(ReportMetrics(fonts.header).ascent())
+    , detailAscent(ReportMetrics(fonts.detail).ascent())
+    , summaryAscent(ReportMetrics(fonts.summary).ascent())
 {
 }
 
@@ -41,10 +45,14 @@ void ReportPainter::paintPage(QPainter &painter, int page) const
 {
     using namespace ReportPage;
     painter.setRenderHint(QPainter::TextAntialiasing);
+    const PageFonts f{FontForPainter(fonts.title, painter), FontForPainter(fonts.header, painter),
+                      FontForPainter(fonts.detail, painter), FontForPainter(fonts.summary, painter)};
+    painter.setPen(Qt::black);
+    painter.setFont(f.detail);
     for (const PlacedBand &band : pages.pages[std::size_t(page)]) {
         switch (band.kind) {
         case PlacedBand::GroupHeader:
-            paintHeader(painter, report.groups[std::size_t(band.group)], band.y);
+            paintHeader(painter, f, report.groups[std::size_t(band.group)], band.y);
             break;
         case PlacedBand::Line:
             paintLine(painter, report.groups[std::size_t(band.group)].items[std::size_t(band.index)], band.y);
@@ -53,37 +61,38 @@ void ReportPainter::paintPage(QPainter &painter, int page) const
             const ReportGroup &group = report.groups[std::size_t(band.group)];
             PaintPiePair(painter, QRectF(ContentLeft, band.y + 6, ContentWidth, band.height - 12),
                          group.actual, group.ideal, fonts.pieTitle, fonts.pieMark);
+            painter.setPen(Qt::black);
+            painter.setFont(f.detail);
             break;
         }
         case PlacedBand::SummaryLine:
-            painter.setFont(FontForPainter(fonts.summary, painter));
-            painter.setPen(Qt::black);
-            painter.drawText(QPointF(ContentLeft, band.y + ReportMetrics(fonts.summary).ascent()),
-                             pages.summaryLines[band.index]);
+            painter.setFont(f.summary);
+            painter.drawText(QPointF(ContentLeft, band.y + summaryAscent), pages.summaryLines[band.index]);
             break;
         }
     }
 }
 
-void ReportPainter::paintHeader(QPainter &painter, const ReportGroup &group, double y) const
+void ReportPainter::paintHeader(QPainter &painter, const PageFonts &f, const ReportGroup &group,
+                                double y) const
 {
     using namespace ReportPage;
-    painter.setPen(Qt::black);
-    painter.setFont(FontForPainter(fonts.title, painter));
-    painter.drawText(QPointF(ContentLeft, y + ReportMetrics(fonts.title).ascent()), group.title);
+    painter.setFont(f.title);
+    painter.drawText(QPointF(ContentLeft, y + titleAscent), group.title);
 
-    painter.setFont(FontForPainter(fonts.header, painter));
+    painter.setFont(f.header);
     const QFontMetricsF small = ReportMetrics(fonts.header);
-    const double right = ContentRight;
-    painter.drawText(QPointF(right - small.horizontalAdvance(report.heading), y + small.ascent()),
+    painter.drawText(QPointF(ContentRight - small.horizontalAdvance(report.heading), y + headerAscent),
                      report.heading);
     painter.drawText(
-        QPointF(right - small.horizontalAdvance(report.dateText), y + fonts.headerLine + small.ascent()),
+        QPointF(ContentRight - small.horizontalAdvance(report.dateText), y + fonts.headerLine + headerAscent),
         report.dateText);
 
     const double ruleY = y + pages.headerHeight - 5;
     painter.setPen(QPen(RuleColour, 0.75));
     painter.drawLine(QPointF(ContentLeft, ruleY), QPointF(ContentRight, ruleY));
+    painter.setPen(Qt::black);
+    painter.setFont(f.detail);
 }
 
 void ReportPainter::paintLine(QPainter &painter, const ReportItem &item, double y) const
@@ -92,11 +101,8 @@ void ReportPainter::paintLine(QPainter &painter, const ReportItem &item, double 
         paintBar(painter, *item.bar, y);
         return;
     }
-    if (item.text.isEmpty())
-        return;
-    painter.setPen(Qt::black);
-    painter.setFont(FontForPainter(fonts.detail, painter));
-    painter.drawText(QPointF(ReportPage::ContentLeft, y + ReportMetrics(fonts.detail).ascent()), item.text);
+    if (!item.text.isEmpty())
+        painter.drawText(QPointF(ReportPage::ContentLeft, y + detailAscent), item.text);
 }
 
 void ReportPainter::paintBar(QPainter &painter, const BarLine &bar, double y) const
@@ -110,9 +116,7 @@ void ReportPainter::paintBar(QPainter &painter, const BarLine &bar, double y) co
     for (double x : MarkX)
         painter.fillRect(QRectF(left + x - MarkWidth / 2, y, MarkWidth, h), Qt::black);
 
-    painter.setPen(Qt::black);
-    painter.setFont(FontForPainter(fonts.detail, painter));
-    const double baseline = y + ReportMetrics(fonts.detail).ascent();
+    const double baseline = y + detailAscent;
     painter.drawText(QPointF(left + LabelX, baseline), bar.label);
     painter.drawText(QPointF(left + PercentX, baseline), shape.percentLabel);
     painter.drawText(QPointF(left + RecommendationX, baseline), bar.recommendation);

@@ -25,11 +25,17 @@ public:
     bool paint(QPagedPaintDevice &device) const;
 
 private:
-    void paintHeader(QPainter &painter, const ReportGroup &group, double y) const;
+    // The fonts as set on the painter of the page being drawn.
+    struct PageFonts {
+        QFont title, header, detail, summary;
+    };
+    void paintHeader(QPainter &painter, const PageFonts &f, const ReportGroup &group, double y) const;
     void paintLine(QPainter &painter, const ReportItem &item, double y) const;
     void paintBar(QPainter &painter, const BarLine &bar, double y) const;
 
     const Report &report;
     ReportFonts fonts;
     ReportLayout pages;
+    // Baselines below the top of a line, in report pixels.
+    double titleAscent = 0, headerAscent = 0, detailAscent = 0, summaryAscent = 0;
 };

@@ -82,13 +82,21 @@ private:
         worksheet_set_paper(ws, 9); // A4
         worksheet_set_portrait(ws);
         worksheet_set_margins(ws, 0.5, 0.25, 0.25, 0.25);
+        worksheet_set_print_scale(ws, 95);
         worksheet_gridlines(ws, LXW_HIDE_ALL_GRIDLINES);
         worksheet_set_default_row(ws, 11.5, LXW_FALSE);
-        // Widths as the printout places its columns (a width unit is about 7 pixels).
-        worksheet_set_column(ws, TextColumn, TextColumn, 19.3, text);
-        worksheet_set_column(ws, BarColumn, BarColumn, 52.1, text);
-        worksheet_set_column(ws, PercentColumn, PercentColumn, 12.1, text);
-        worksheet_set_column(ws, RecommendationColumn, RecommendationColumn, 17.6, text);
+        // Wide enough together for a whole line of the printout (92 characters of Courier New 9 pt,
+        // which flows over the empty cells beside it), and within an A4 page whether a unit is
+        // Excel's 7 pixels or LibreOffice's 0.078 inch; printed at 95 % for what fonts differ:
+        // the bar's label, the bar, its percentage and the recommendation.
+        worksheet_set_column(ws, TextColumn, TextColumn, 18, text);
+        worksheet_set_column(ws, BarColumn, BarColumn, 43.5, text);
+        worksheet_set_column(ws, PercentColumn, PercentColumn, 10, text);
+        worksheet_set_column(ws, RecommendationColumn, RecommendationColumn, 22, text);
+        // The pies' data stays out of sight and out of the printout; the charts still show it.
+        lxw_row_col_options hidden{};
+        hidden.hidden = LXW_TRUE;
+        worksheet_set_column_opt(ws, PieDataColumn, PieDataColumn + 4, 10, nullptr, &hidden);
 
         std::vector<lxw_row_t> breaks;
         lxw_row_t row = 0;
@@ -150,17 +158,20 @@ private:
             breaks.push_back(0); // the list ends with a zero
             worksheet_set_h_pagebreaks(ws, breaks.data());
         }
+        worksheet_print_area(ws, 0, TextColumn, std::max<lxw_row_t>(row, 1) - 1, RecommendationColumn);
         return true;
     }
 
     // The actual and the ideal pie as charts over their data, which stands beside them.
     void pies(lxw_worksheet *ws, const ReportGroup &group, lxw_row_t row)
     {
-        chart(ws, group.actual, row, TextColumn, PieDataColumn);
-        chart(ws, group.ideal, row, BarColumn, PieDataColumn + 3);
+        // Side by side as on the printed page: the ideal pie from the middle of the bar column.
+        chart(ws, group.actual, row, TextColumn, 4, PieDataColumn);
+        chart(ws, group.ideal, row, BarColumn, 200, PieDataColumn + 2);
     }
 
-    void chart(lxw_worksheet *ws, const ReportPie &pie, lxw_row_t row, lxw_col_t at, lxw_col_t dataColumn)
+    void chart(lxw_worksheet *ws, const ReportPie &pie, lxw_row_t row, lxw_col_t at, int xOffset,
+               lxw_col_t dataColumn)
     {
         // Four rows of data always, so that an empty pie is a chart of zeros.
         const int count = 4;
@@ -171,6 +182,11 @@ private:
         }
         lxw_chart *c = workbook_add_chart(workbook, LXW_CHART_PIE);
         chart_title_set_name(c, utf8(pie.title));
+        lxw_chart_font titleFont{};
+        titleFont.size = 10;
+        titleFont.bold = LXW_TRUE;
+        chart_title_set_name_font(c, &titleFont);
+        chart_show_hidden_data(c);
         chart_legend_set_position(c, LXW_CHART_LEGEND_NONE);
         const QString sheet = u'\'' + sheetName + u'\'';
         auto range = [&](lxw_col_t column) {
@@ -193,9 +209,9 @@ private:
         if (!pie.slices.isEmpty())
             chart_series_set_points(series, list.data());
         lxw_chart_options options{};
-        options.x_scale = 350.0 / 480.0;
+        options.x_scale = 290.0 / 480.0;
         options.y_scale = 225.0 / 288.0;
-        options.x_offset = 4;
+        options.x_offset = xOffset;
         options.y_offset = 4;
         worksheet_insert_chart_opt(ws, row, at, c, &options);
     }

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -23,6 +24,18 @@
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QVBoxLayout>
+
+namespace {
+
+// The busy cursor while a print is made or written.
+struct WaitCursor {
+    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+};
+
+} // namespace
 
 TFormUtskriftsval2::TFormUtskriftsval2(ProgramState &programState, QWidget *parent)
     : QWidget(parent, Qt::Window)
@@ -146,7 +159,11 @@ void TFormUtskriftsval2::ButtonSkrivClick()
     if (previewDialog)
         previewDialog->close();
     painter.reset();
-    printout = PrintComputation(source, choices(), decor());
+    {
+        // A whole Computation in full detail is thousands of pages: a moment's work.
+        const WaitCursor wait;
+        printout = PrintComputation(source, choices(), decor());
+    }
     if (CheckBox1->isChecked())
         writeFile();
     else
@@ -168,6 +185,7 @@ void TFormUtskriftsval2::showPreview()
     previewDialog->setAttribute(Qt::WA_DeleteOnClose);
     previewDialog->setWindowTitle(state.texts.text(u"TFormUtskriftsval2.PreviewCaption"));
     connect(previewDialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter *device) {
+        const WaitCursor wait;
         if (painter)
             painter->paint(*device);
     });
@@ -205,6 +223,11 @@ void TFormUtskriftsval2::writeFile()
         return;
     if (QFileInfo(file).suffix().isEmpty())
         file += writer->extension();
-    if (Status s = writer->write(printout.report, file); !s)
-        Dialogs::information(this, s.message);
+    Status written;
+    {
+        const WaitCursor wait;
+        written = writer->write(printout.report, file);
+    }
+    if (!written)
+        Dialogs::information(this, written.message);
 }
