@@ -26,10 +26,11 @@ QString PieMarkText(const ReportPie &pie, int slice)
 }
 
 void PaintPie(QPainter &painter, const QRectF &area, const ReportPie &pie, const QFont &titleFont,
-              const QFont &markFont)
+              const QFont &markFont, bool smooth)
 {
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::Antialiasing, smooth);
+    painter.setRenderHint(QPainter::TextAntialiasing, smooth);
     painter.fillRect(area, Qt::white);
     painter.setFont(FontForPainter(titleFont, painter));
     painter.setPen(Qt::black);

@@ -21,9 +21,9 @@ std::vector<PieSliceGeometry> PieGeometry(const ReportPie &pie);
 QString PieMarkText(const ReportPie &pie, int slice);
 
 // Draws a pie chart with its title and marks on a white ground filling `area` (report pixels,
-// on a painter scaled to them).
+// on a painter scaled to them); `smooth` false draws without antialiasing, in a few colours.
 void PaintPie(QPainter &painter, const QRectF &area, const ReportPie &pie, const QFont &titleFont,
-              const QFont &markFont);
+              const QFont &markFont, bool smooth = true);
 
 // The actual and the ideal pie side by side in `area`.
 void PaintPiePair(QPainter &painter, const QRectF &area, const ReportPie &actual, const ReportPie &ideal,

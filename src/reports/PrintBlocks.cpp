@@ -57,27 +57,28 @@ QString ComputationPrinter::amountText(const MealRow &row, float &count) const
 void ComputationPrinter::WriteFoodRows(int day, int meal)
 {
     const MealRows &rows = source.computation.Rows[day][meal];
-    QStringList values;
     for (int r = 1; r <= ComputationSize::RowsPerMeal; ++r) {
         const MealRow &row = rows[r];
         if (row.isEmpty())
             continue;
-        values.clear();
-        for (int n : selected) {
-            const float per100 = row.nutrients[Nutrient::index(n)];
-            values.append(per100 < -0.1f
-                              ? QStringLiteral("      -")
-                              : number(per100 * row.grams / 100.0f, 7, source.catalogue.Decimals[n]));
-        }
         float count = 0;
         // Line 1 the name, line 2 the amount, then as many further lines as the values need.
-        QStringList labels{padRight(row.name.toString().left(LabelWidth), LabelWidth),
-                           padRight(amountText(row, count), LabelWidth)};
+        const QString labels[2] = {padRight(row.name.toString().left(LabelWidth), LabelWidth),
+                                   padRight(amountText(row, count), LabelWidth)};
         qsizetype next = 0;
-        for (int line = 0; line < 2 || next < values.size(); ++line) {
-            QString text = line < 2 ? labels[line] : QString(LabelWidth, u' ');
-            for (int i = 0; i < CellsPerLine && next < values.size(); ++i)
-                text += cell(values[next++]);
+        for (int line = 0; line < 2 || next < selected.size(); ++line) {
+            QString text;
+            text.reserve(LabelWidth + CellsPerLine * CellWidth + 8);
+            text += line < 2 ? labels[line] : QString(LabelWidth, u' ');
+            for (int i = 0; i < CellsPerLine && next < selected.size(); ++i) {
+                const int n = selected[next++];
+                const float per100 = row.nutrients[Nutrient::index(n)];
+                if (per100 < -0.1f)
+                    text += QLatin1String("      -"); // not known
+                else
+                    appendFixed(text, per100 * row.grams / 100.0f, CellWidth, source.catalogue.Decimals[n],
+                                choices.decimalPoint);
+            }
             lines.add(std::move(text));
         }
         lines.addEmpty();

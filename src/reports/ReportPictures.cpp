@@ -28,7 +28,10 @@ QByteArray png(const QImage &image)
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.convertToFormat(QImage::Format_RGB888).save(&buffer, "PNG", 9);
+    // Fast compression (Qt's quality 80 is zlib's level 1): the pictures are mostly white, so it
+    // costs little in size. A picture of few colours goes with a palette, a third of the data.
+    image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither)
+        .save(&buffer, "PNG", 80);
     return bytes;
 }
 
@@ -51,15 +54,21 @@ QByteArray BarPicturePng(int percent, double lineHeight, QSizeF &size)
     return png(image);
 }
 
-QByteArray PiesPicturePng(const ReportGroup &group, QSizeF &size)
+QByteArray PiePicturePng(const ReportPie &pie, QSizeF &size)
 {
-    const ReportFonts fonts = ReportFonts::standard();
-    size = QSizeF(ReportPage::ContentWidth, ReportPage::PieBandHeight - 12);
+    static const ReportFonts fonts = [] {
+        ReportFonts f = ReportFonts::standard();
+        f.pieTitle.setStyleStrategy(QFont::NoAntialias);
+        f.pieMark.setStyleStrategy(QFont::NoAntialias);
+        return f;
+    }();
+    size = QSizeF((ReportPage::ContentWidth - 16) / 2, ReportPage::PieBandHeight - 12);
     QImage image = canvas(size);
     QPainter painter(&image);
     ScaleToReportPixels(painter);
-    PaintPiePair(painter, QRectF(QPointF(0, 0), size), group.actual, group.ideal, fonts.pieTitle,
-                 fonts.pieMark);
+    // Drawn without smoothing, the picture has a handful of colours and is stored with a palette,
+    // which makes a printout with a pie pair per group quick to write.
+    PaintPie(painter, QRectF(QPointF(0, 0), size), pie, fonts.pieTitle, fonts.pieMark, false);
     painter.end();
     return png(image);
 }

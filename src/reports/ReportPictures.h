@@ -11,5 +11,5 @@
 // percentage label (370 report pixels) by one line, as PNG; `size` gets its size in report pixels.
 QByteArray BarPicturePng(int percent, double lineHeight, QSizeF &size);
 
-// The two pies of a group side by side, the page's width by the pie band, as PNG.
-QByteArray PiesPicturePng(const ReportGroup &group, QSizeF &size);
+// One pie of a group's end, half the page's width by the pie band, as PNG.
+QByteArray PiePicturePng(const ReportPie &pie, QSizeF &size);

@@ -110,11 +110,23 @@ private:
                 out += "\\pard\\plain\\f0\\fs18\\sl-" + QByteArray::number(line) + "\\slmult0 " +
                        escaped(item.text) + "\\par\n";
         }
-        if (report.showPies) {
+        if (report.showPies)
+            out += "\\pard\\plain\\ql\\keep " + piePicture(g.actual) + ' ' + piePicture(g.ideal) + "\\par\n";
+    }
+
+    // The picture of a pie; the ideal pie, the same at every group's end, is drawn once.
+    const QByteArray &piePicture(const ReportPie &pie)
+    {
+        QString key = pie.title;
+        for (const ReportPieSlice &slice : pie.slices)
+            key += u'|' + slice.label + u'=' + QString::number(slice.value);
+        auto found = pies.find(key);
+        if (found == pies.end()) {
             QSizeF size;
-            const QByteArray png = PiesPicturePng(g, size);
-            out += "\\pard\\plain\\qc\\keep " + picture(png, size) + "\\par\n";
+            const QByteArray png = PiePicturePng(pie, size);
+            found = pies.emplace(key, picture(png, size)).first;
         }
+        return found->second;
     }
 
     // A bar line as a table row: the label, the bar with its marks, the percentage and the
@@ -149,6 +161,7 @@ private:
     QByteArray out;
     // One picture per percentage, made once.
     std::map<int, QByteArray> bars;
+    std::map<QString, QByteArray> pies;
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 // gives, compared with golden files, and the edge cases of the layout.
 #include "reports/BarLine.h"
 #include "reports/ComputationReport.h"
+#include "reports/LineLayout.h"
 #include "reports/TextReportWriter.h"
 #include "support/ReportFixture.h"
 
@@ -119,6 +120,32 @@ private slots:
                 qPrintable(
                     QStringLiteral("line %1:\n got  [%2]\n want [%3]").arg(i).arg(actual[i], expected[i])));
         QCOMPARE(actual.size(), expected.size());
+    }
+
+    // Numbers (w:d): right-aligned, rounded half away from zero, never "-0".
+    void numbersAreWrittenFixed_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("12.25 to one decimal") << double(12.25f) << 0 << 1 << "12.3";
+        QTest::newRow("22.5 to none") << 22.5 << 0 << 0 << "23";
+        QTest::newRow("-22.5 to none") << -22.5 << 0 << 0 << "-23";
+        QTest::newRow("5 g (6:1)") << 5.0 << 6 << 1 << "   5.0";
+        QTest::newRow("a cell (7:2)") << double(0.4f) << 7 << 2 << "   0.40";
+        QTest::newRow("wider than its width") << 12345678.0 << 7 << 0 << "12345678";
+        QTest::newRow("a small negative") << -0.04 << 0 << 1 << "0.0";
+        QTest::newRow("count (5:2)") << double(300.0f / 200.0f) << 5 << 2 << " 1.50";
+        QTest::newRow("(3:0)") << double(27.4f) << 3 << 0 << " 27";
+    }
+    void numbersAreWrittenFixed()
+    {
+        QFETCH(double, value);
+        QFETCH(int, width);
+        QFETCH(int, decimals);
+        QFETCH(QString, text);
+        QCOMPARE(LineLayout::fixed(value, width, decimals, u'.'), text);
     }
 
     void aBarIsCutAt185Percent_data()
