@@ -88,7 +88,11 @@ TFormUtskriftsval2::TFormUtskriftsval2(ProgramState &programState, QWidget *pare
                     [this] { CheckBox1->setToolTip(state.texts.text(u"TFormUtskriftsval2.CheckBox1Hint")); });
 }
 
-TFormUtskriftsval2::~TFormUtskriftsval2() = default;
+TFormUtskriftsval2::~TFormUtskriftsval2()
+{
+    // The preview draws on this window's printer: it goes first.
+    delete previewDialog.data();
+}
 
 QGroupBox *TFormUtskriftsval2::radioGroup(const char *name, int items, QButtonGroup *&buttons)
 {
@@ -189,7 +193,6 @@ void TFormUtskriftsval2::showPreview()
         if (painter)
             painter->paint(*device);
     });
-    connect(previewDialog, &QObject::destroyed, this, [this] { previewDialog = nullptr; });
     // At full size, as the pages will be printed.
     if (auto *pages = previewDialog->findChild<QPrintPreviewWidget *>()) {
         pages->setZoomMode(QPrintPreviewWidget::CustomZoom);

@@ -3,6 +3,8 @@
 #include "reports/ComputationReport.h"
 #include "reports/ReportWriter.h"
 
+#include <QPointer>
+#include <QPrintPreviewDialog>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -13,7 +15,6 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPrintPreviewDialog;
 class QPrinter;
 class QPushButton;
 class QRadioButton;
@@ -35,7 +36,7 @@ public:
     // The last print: its text store, the pies' shares and the report (tests read it).
     const ComputationPrintout &lastPrintout() const { return printout; }
     // The preview of the last print to the screen (null before one).
-    QPrintPreviewDialog *preview() const { return previewDialog; }
+    QPrintPreviewDialog *preview() const { return previewDialog.data(); }
     // The file the save dialog offers: "Velmorautskrift" on the user's desktop, or in the
     // program folder when there is no desktop folder.
     QString offeredFileName(ReportFormat format) const;
@@ -70,5 +71,6 @@ private:
     ComputationPrintout printout;
     std::unique_ptr<ReportPainter> painter;
     std::unique_ptr<QPrinter> printer;
-    QPrintPreviewDialog *previewDialog = nullptr;
+    // Gone when the user closes it (it deletes itself).
+    QPointer<QPrintPreviewDialog> previewDialog;
 };
