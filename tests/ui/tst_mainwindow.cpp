@@ -1,10 +1,11 @@
 #include "app/ProgramState.h"
-#include "widgets/Dialogs.h"
-#include "widgets/StringGrid.h"
 #include "app/ui/TForm1.h"
+#include "base/TextFile.h"
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
 #include "support/WindowTestScope.h"
+#include "widgets/Dialogs.h"
+#include "widgets/StringGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -93,6 +94,21 @@ private slots:
         QVERIFY(!s.ok);
         QVERIFY(s.message.startsWith(QStringLiteral("Fel i namnfilen nvnamn.txt")));
         QVERIFY(s.message.contains(QStringLiteral("rad 2")));
+    }
+
+    void aCatalogueMissingNutrientsStopsStartUpNamingThem()
+    {
+        TemporaryProgramFolder folder;
+        QStringList lines = *TextFile::readLines(folder.filePath(QStringLiteral("nvnamn.txt")));
+        lines.removeIf([](const QString &line) { return line.startsWith(u"2") || line.startsWith(u"86"); });
+        folder.writeText(QStringLiteral("nvnamn.txt"), lines);
+        ProgramState state;
+        TForm1 w(state);
+        const Status s = w.FormCreate(folder.path());
+        QVERIFY(!s.ok);
+        QVERIFY2(s.message.startsWith(QStringLiteral("Fel i namnfilen nvnamn.txt")), qPrintable(s.message));
+        QVERIFY2(s.message.endsWith(QStringLiteral("näringsämnesnummer 20-29, 86 saknas.")),
+                 qPrintable(s.message));
     }
 
     void groupListFollowsTheCountryBoxes()
