@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -109,6 +110,31 @@ private slots:
         QVERIFY2(s.message.startsWith(QStringLiteral("Fel i namnfilen nvnamn.txt")), qPrintable(s.message));
         QVERIFY2(s.message.endsWith(QStringLiteral("näringsämnesnummer 20-29, 86 saknas.")),
                  qPrintable(s.message));
+    }
+
+    // The favourites, the settings and the program's nutrient selection are read at start-up; one
+    // far larger than such a file is refused, said, and its defaults stand.
+    void oversizedFilesInTheProgramFolderAreSaidAtStartUp()
+    {
+        TemporaryProgramFolder folder;
+        const QStringList names{QStringLiteral("favoriter.txt"), QStringLiteral("velmora.para"),
+                                QStringLiteral(".nvval.txt")};
+        for (const QString &name : names) {
+            QFile f(folder.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(1000 * 1000, '\n'));
+        }
+        ProgramState state;
+        TForm1 w(state);
+        const Status s = w.FormCreate(folder.path());
+        QVERIFY2(s.ok, qPrintable(s.message));
+        const QStringList shown = Dialogs::shownMessages();
+        QCOMPARE(shown.size(), names.size());
+        for (const QString &name : names)
+            QVERIFY2(shown.filter(u'/' + name + u' ').size() == 1, qPrintable(shown.join(u'\n')));
+        QCOMPARE(state.files.favourites.count(), 0);
+        QCOMPARE(state.selection.numbers(), DefaultSelectionNumbers());
+        QCOMPARE(state.settings.MealShareTexts, MealSettings{}.MealShareTexts);
     }
 
     void groupListFollowsTheCountryBoxes()

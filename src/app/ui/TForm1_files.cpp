@@ -155,7 +155,9 @@ Status TForm1::createFileWindows()
         connect(Formnvval, &Tformnvval::selectionApplied, this, &TForm1::refreshAfterFileCommand);
     }
     Formnvval->FormCreate();
-    FoodLists::LoadLists(state, dir);
+    // A list that cannot be taken (unreadable, far too large) starts empty, and is said.
+    for (const QString &fault : FoodLists::LoadLists(state, dir))
+        Dialogs::information(this, fault);
     while (ListBoxTidigareFiler->count() > 1)
         delete ListBoxTidigareFiler->takeItem(1);
     ListBoxTidigareFiler->addItems(state.files.EarlierComputations);
