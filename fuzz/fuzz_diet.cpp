@@ -46,13 +46,20 @@ struct World {
     }
 };
 
+// The Computation's 37,611 rows are scanned several times for every input, so the scans of this
+// file look at the code's bytes directly rather than through a comparison the fuzzer hooks.
+bool filled(const MealRow &row)
+{
+    return row.code.length != 1 || row.code.chars[0] != '0';
+}
+
 // Only rows a reader filled need emptying: the readers never look at a row before writing it.
 void emptyFilledRows(Computation &c)
 {
     for (DayRows &day : c.Rows)
         for (MealRows &meal : day)
             for (MealRow &row : meal)
-                if (!row.isEmpty()) {
+                if (filled(row)) {
                     row = MealRow{};
                     row.code.assign(QStringLiteral("0"));
                 }
@@ -76,7 +83,7 @@ void requireFiniteRows(const Computation &c)
     for (const DayRows &day : c.Rows)
         for (const MealRows &meal : day)
             for (const MealRow &row : meal) {
-                if (row.isEmpty())
+                if (!filled(row))
                     continue;
                 fuzz::require(std::isfinite(row.grams) && std::isfinite(row.portionGrams),
                               "grams and portion of a row are finite");
