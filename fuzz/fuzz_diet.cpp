@@ -6,7 +6,6 @@
 // without a fault writes the same lines again after being read back from its own lines.
 
 #include "FuzzSupport.h"
-
 #include "app/ProgramState.h"
 #include "base/TextCodec.h"
 #include "base/TextFile.h"
@@ -14,6 +13,7 @@
 #include "files/ComputationFiles.h"
 #include "support/FakeFoodLookup.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -131,8 +131,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const Status back = ComputationFile::ReadComputationBody(
             reread, {*w.again, settings, diabetes, *s.foods}, dateText);
         fuzz::require(back.ok, "a written Computation reads back");
-        fuzz::require(ComputationFile::Lines(*w.again, settings.WholeDayMode, diabetes, dateText) == lines,
-                      "a Computation read back writes the same lines");
+        const QStringList again = ComputationFile::Lines(*w.again, settings.WholeDayMode, diabetes, dateText);
+        for (qsizetype i = 0; i < std::min(lines.size(), again.size()); ++i)
+            if (lines[i] != again[i]) {
+                std::fprintf(stderr, "line %lld written \"%s\", written again \"%s\"\n", (long long)(i + 1),
+                             qPrintable(lines[i]), qPrintable(again[i]));
+                break;
+            }
+        fuzz::require(again == lines, "a Computation read back writes the same lines");
     }
     return 0;
 }

@@ -454,6 +454,43 @@ private slots:
         QVERIFY2(ms < 10000, qPrintable(QStringLiteral("%1 ms of processor time").arg(ms)));
     }
 
+    // A row keeps 81 characters of its code, and a free text is a code with a ":" among them.
+    // A line whose only ":" came later was once read as a free text whose kept code lacked the
+    // ":", so the row vanished at the next save and open (found by fuzz_diet).
+    void aFreeTextIsToldByTheCharactersARowKeeps_data()
+    {
+        QTest::addColumn<QString>("codeLine");
+        QTest::addColumn<QString>("kept"); // empty: no row
+        const QString a79(79, u'a');
+        QTest::newRow("\":\" as the 81st character") << a79 + "b:" << a79 + "b:";
+        QTest::newRow("\":\" within, text cut") << a79 + ":bc" << a79 + ":b";
+        QTest::newRow("\":\" only as the 82nd") << a79 + "bc:"
+                                                << "";
+        QTest::newRow("after a leading \"*\"") << " *" + a79 + "bc: soppa"
+                                               << "";
+    }
+    void aFreeTextIsToldByTheCharactersARowKeeps()
+    {
+        QFETCH(QString, codeLine);
+        QFETCH(QString, kept);
+        Fixture f;
+        const QString file = f.path(QStringLiteral("fri.diet"));
+        QVERIFY(TextFile::writeLines(file, fileWith({codeLine, "300/0@port", "101", "10/10@g"})));
+        QVERIFY(f.reopen(file).opened);
+        const auto rowsRead = [&] {
+            QStringList codes;
+            for (int r = 1; r <= ComputationSize::RowsPerMeal; ++r)
+                if (!f.row(0, 0, r).isEmpty())
+                    codes << f.row(0, 0, r).code.toString();
+            return codes;
+        };
+        const QStringList expected = kept.isEmpty() ? QStringList{"101"} : QStringList{kept, "101"};
+        QCOMPARE(rowsRead(), expected);
+        QVERIFY(ComputationFiles::Save(f.state, file, QStringLiteral("x")).saved);
+        QVERIFY(f.reopen(file).opened);
+        QCOMPARE(rowsRead(), expected);
+    }
+
     void aFailedSaveKeepsTheOldFile()
     {
         Fixture f;
