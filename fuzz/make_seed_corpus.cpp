@@ -121,7 +121,7 @@ void putRow(ProgramState &s, int day, int meal, int r, const QString &code, floa
 QList<QByteArray> savedCase(ProgramState &s, const QString &name, const QString &dateText)
 {
     const QString diet = QDir(work.path()).filePath(name + QStringLiteral(".diet"));
-    const auto out = ComputationFiles::WriteFiles(s, diet, dateText);
+    const auto out = ComputationFiles::WriteFiles(DocumentOf(s), diet, dateText);
     if (!out.saved)
         fail(out.messages.join(u'\n'));
     QList<QByteArray> files{bytesOf(diet)};
@@ -256,7 +256,7 @@ void foodListSeeds()
     s.files.EarlierComputations = {QStringLiteral("/home/anna/vecka.diet"),
                                    QStringLiteral("C:\\Kost\\tom.diet")};
     const QString dir = work.path();
-    FoodLists::StoreLists(s, dir);
+    FoodLists::StoreLists(s.files, dir);
     const QByteArray favourites = bytesOf(QDir(dir).filePath(QString::fromLatin1(FoodLists::FavouritesFile)));
     const QByteArray earlier =
         bytesOf(QDir(dir).filePath(QString::fromLatin1(FoodLists::EarlierComputationsFile)));
