@@ -16,6 +16,11 @@ struct SearchOptions {
     bool showDiscontinued = false; // list names containing "UTGÅ"
 };
 
+// Ticks the food-country box of the country letter as the program starts: "N" Norwegian,
+// "D" Danish, "S", "X" or "E" Swedish; any other letter ticks none. The other boxes stay as
+// they are.
+void TickCountryBox(const QString &countryCode, SearchOptions &options);
+
 // The header lines of the list's sections: the visible line and its twin.
 struct SearchHeader {
     const char16_t *visible;

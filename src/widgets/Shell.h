@@ -1,8 +1,12 @@
 #pragma once
 
+#include "base/Result.h"
+
+#include <QList>
 #include <QMainWindow>
 #include <QObject>
 #include <QString>
+#include <functional>
 
 class QBoxLayout;
 class QMenu;
@@ -31,6 +35,13 @@ public:
     // Where the main window keeps that row (set once by the main window).
     void setFunctionButtonArea(QBoxLayout *area) { buttonArea = area; }
 
+    // A start-up step of a subsystem (the norm window installs the default norm, the settings
+    // window reads velmora.para): run by the main window's start-up, once the registers, the
+    // catalogue and the empty Computation are in place, in the order the steps were added. A
+    // failure ends the start with its message.
+    void addStartupStep(std::function<Status()> step) { startupSteps.append(std::move(step)); }
+    Status runStartupSteps();
+
 signals:
     // --- From the main window ---
     // Every result was computed again and the main window repainted; open views refresh now,
@@ -45,9 +56,16 @@ signals:
     // The rows of the Computation were changed by a subsystem (it took the undo snapshot first).
     void computationChanged();
 
+    // --- Between subsystems ---
+    // The meal settings were changed outside the settings window (a norm's ideal distribution
+    // or meal shares, an opened Computation's whole-day mode): the settings window shows them
+    // again. Emitted before the recalculation that follows.
+    void settingsChanged();
+
 private:
     QMainWindow &main;
     QBoxLayout *buttonArea = nullptr;
+    QList<std::function<Status()>> startupSteps;
 };
 
 template <typename W> W *Shell::child(const QString &objectName) const

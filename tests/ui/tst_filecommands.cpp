@@ -12,6 +12,7 @@
 #include "widgets/EditLock.h"
 #include "widgets/StringGrid.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
@@ -60,8 +61,10 @@ struct Started {
     }
     int gridRowOfNorm(int number) const
     {
-        for (int r = 0; r < window->FormNorm->DBGridNorm->rowCount(); ++r)
-            if (window->FormNorm->DBGridNorm->item(r, 0)->text() == QString::number(number))
+        for (int r = 0;
+             r < window->findChild<TFormNorm *>(QStringLiteral("TFormNorm"))->DBGridNorm->rowCount(); ++r)
+            if (window->findChild<TFormNorm *>(QStringLiteral("TFormNorm"))->DBGridNorm->item(r, 0)->text() ==
+                QString::number(number))
                 return r;
         return -1;
     }
@@ -78,13 +81,13 @@ private slots:
     void theNormWindowInstallsTheChosenRow()
     {
         Started s;
-        TFormNorm &form = *s.window->FormNorm;
+        TFormNorm &form = *s.window->findChild<TFormNorm *>(QStringLiteral("TFormNorm"));
         QCOMPARE(s.state.norm.NormCaption, QStringLiteral("Norm: Kvinnor 31-60 år (standardnorm)"));
         QCOMPARE(form.DBGridNorm->horizontalHeaderItem(2)->text(), QStringLiteral("kJ"));
         QCOMPARE(form.DBGridNorm->horizontalHeaderItem(6)->text(), QStringLiteral("Kolh g"));
         QCOMPARE(form.DBGridNorm->horizontalHeaderItem(7)->text(), QStringLiteral("Retinol _mcg_"));
         QCOMPARE(form.DBGridNorm->columnCount(), 2 + 70);
-        s.window->StandardnormerSNR1->trigger();
+        s.window->findChild<QAction *>(QStringLiteral("StandardnormerSNR1"))->trigger();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         saveScreenshot(form, QStringLiteral("TFormNorm"));
 
@@ -125,7 +128,7 @@ private slots:
         Started s(passwordFile);
         for (const QString &t : typed)
             Dialogs::queueInput(t);
-        TFormNorm &form = *s.window->FormNorm;
+        TFormNorm &form = *s.window->findChild<TFormNorm *>(QStringLiteral("TFormNorm"));
         form.show();
         QTest::mouseClick(form.ButtonAndra, Qt::LeftButton);
         QCOMPARE(form.isUnlocked(), unlocked);
@@ -137,12 +140,13 @@ private slots:
     void theFixedPasswordIgnoresOpen()
     {
         AppState app;
+        const TextTable texts;
         app.EditLockPassword = QStringLiteral("OPEN");
         Dialogs::queueInput(QStringLiteral("open"));
-        QVERIFY(!EditLock::Unlock(nullptr, app.EditLockPassword, EditLock::Variant::FixedPassword));
+        QVERIFY(!EditLock::Unlock(nullptr, texts, app.EditLockPassword, EditLock::Variant::FixedPassword));
         QCOMPARE(Dialogs::lastMessage(), QStringLiteral("Fel lösenord!"));
         Dialogs::queueInput(QStringLiteral("tovalke"));
-        QVERIFY(EditLock::Unlock(nullptr, app.EditLockPassword, EditLock::Variant::FixedPassword));
+        QVERIFY(EditLock::Unlock(nullptr, texts, app.EditLockPassword, EditLock::Variant::FixedPassword));
         QCOMPARE(EditLock::UpperAscii(QStringLiteral("åbc")), QStringLiteral("åBC"));
     }
 
@@ -150,7 +154,7 @@ private slots:
     {
         Started s;
         Dialogs::queueInput(QStringLiteral("TOVALKE"));
-        TFormNorm &form = *s.window->FormNorm;
+        TFormNorm &form = *s.window->findChild<TFormNorm *>(QStringLiteral("TFormNorm"));
         form.show();
         form.UnlockNormTable();
         const int row = s.gridRowOfNorm(13);
@@ -167,14 +171,14 @@ private slots:
     void theNutrientSelectionIsAppliedByOkAndByTheCloseBox()
     {
         Started s;
-        Tformnvval &form = *s.window->Formnvval;
+        Tformnvval &form = *s.window->findChild<Tformnvval *>(QStringLiteral("Tformnvval"));
         // No selection file at first start: the default nine.
         QCOMPARE(s.state.selection.numbers(), (QList<int>{15, 16, 19, 20, 21, 28, 34, 36, 48}));
         QVERIFY(form.CheckBoxes[28]->isChecked());
         QVERIFY(!form.CheckBoxes[18]);
         QVERIFY(form.LabelAminosyror->isVisibleTo(&form) ==
                 s.state.catalogue.DisplayName[66].contains(QStringLiteral("ILE")));
-        s.window->Vljnringsmnen1->trigger();
+        s.window->findChild<QAction *>(QStringLiteral("Vljnringsmnen1"))->trigger();
         QVERIFY(form.isVisible());
         saveScreenshot(form, QStringLiteral("Tformnvval"));
         form.CheckBoxes[28]->setChecked(false);
@@ -197,7 +201,7 @@ private slots:
     void namedSelectionsAreStoredAndFetched()
     {
         Started s;
-        Tformnvval &form = *s.window->Formnvval;
+        Tformnvval &form = *s.window->findChild<Tformnvval *>(QStringLiteral("Tformnvval"));
         form.CheckBoxes[65]->setChecked(true);
         Dialogs::queueFileName(s.folder.filePath(QStringLiteral("mina")));
         QTest::mouseClick(form.ButtonSpara, Qt::LeftButton);

@@ -1,5 +1,6 @@
 #include "app/ProgramState.h"
 #include "app/ui/TForm1.h"
+#include "calc/ui/MealGridEditor.h"
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
 #include "support/WindowTestScope.h"
@@ -162,7 +163,7 @@ private slots:
         TForm1 w(state);
         QVERIFY(w.FormCreate(folder.path()).ok);
         putFood(state, 0, 0, 1);
-        w.PaintMealGrid();
+        w.MealGrid->PaintMealGrid();
         w.PaintMealButtons();
         w.Nyberkning1->trigger(); // unchanged Computation: no question
         QVERIFY(Dialogs::shownMessages().isEmpty());

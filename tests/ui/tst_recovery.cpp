@@ -4,6 +4,7 @@
 #include "app/ProgramState.h"
 #include "app/ui/TForm1.h"
 #include "base/TextFile.h"
+#include "calc/ui/MealGridEditor.h"
 #include "files/RecoveryCopy.h"
 #include "food/SearchListModel.h"
 #include "support/FakeFoodLookup.h"
@@ -47,7 +48,7 @@ QString addFirstFoundFood(TForm1 &w, const QString &search)
     if (line < 0)
         return {};
     w.ListBoxLivs->setCurrentIndex(w.ListBoxLivsModel->index(line));
-    w.AddFood();
+    w.MealGrid->AddFood();
     return w.State().computation->row(0, 0, w.State().computation->CurrentRow).name.toString();
 }
 
@@ -116,7 +117,7 @@ struct Started {
     void add(int line)
     {
         window->ListBoxLivs->setCurrentIndex(window->ListBoxLivsModel->index(line));
-        window->AddFood();
+        window->MealGrid->AddFood();
     }
     QString dir() const { return folder.path(); }
     bool copyExists() const { return RecoveryCopy::Exists(folder.path()); }
