@@ -12,7 +12,6 @@ struct AppState {
     bool MissingValuesMode = false;
     bool DabasLoaded = false;
     int AlcoholFactor = 2900; // kJ per gram of alcohol times 100
-    std::array<float, 4> FoodEnergyShares{};
     QString CountryCode = QStringLiteral("S");
     QString BreakfastShortName;
     QString CurrentMealTitle;

@@ -97,7 +97,7 @@ private slots:
         QVERIFY(lines(v->ListBoxVisaNv1).isEmpty());
         QCOMPARE(sliceLabels(v->ChartEnergi), (QStringList{"Prot", "Fett", "Kolh"}));
         QVERIFY(TFormVisaNv::sliceTexts(v->ChartEnergi2).isEmpty());
-        QVERIFY(state.app.FoodEnergyShares[2] > 90);
+        QVERIFY(v->FoodEnergyShares[2] > 90);
 
         // The next food takes the left pane; the banana moves right with its pie.
         ShowFoodPer100g(*w.shell, state, QStringLiteral("1907"));
@@ -105,7 +105,7 @@ private slots:
         QCOMPARE(lines(v->ListBoxVisaNv1), banana);
         QCOMPARE(sliceLabels(v->ChartEnergi), (QStringList{"Prot", "Fett", "Kolh", "Alko"}));
         QCOMPARE(sliceLabels(v->ChartEnergi2), (QStringList{"Prot", "Fett", "Kolh"}));
-        QVERIFY(state.PreviousFoodEnergyShares[2] > 90);
+        QVERIFY(v->PreviousFoodEnergyShares[2] > 90);
 
         // Clicking a line selects the same line in the other pane.
         v->ListBoxVisaNv->scrollToItem(v->ListBoxVisaNv->item(4));
@@ -131,7 +131,8 @@ private slots:
         TForm1 w(state);
         QVERIFY(w.FormCreate(folder.path()).ok);
         ShowFoodPer100g(*w.shell, state, QStringLiteral("1953")); // tap water
-        QCOMPARE(state.app.FoodEnergyShares, (std::array<float, 4>{0, 0, 0, 0}));
+        QCOMPARE(w.findChild<TFormVisaNv *>(QStringLiteral("TFormVisaNv"))->FoodEnergyShares,
+                 (std::array<float, 4>{0, 0, 0, 0}));
         QVERIFY(
             TFormVisaNv::sliceTexts(w.findChild<TFormVisaNv *>(QStringLiteral("TFormVisaNv"))->ChartEnergi)
                 .isEmpty());

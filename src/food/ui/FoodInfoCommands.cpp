@@ -33,17 +33,17 @@ TFormVisaNv *foodWindow(Shell &shell, ProgramState &state)
 void ShowFoodPer100g(Shell &shell, ProgramState &state, const QString &code)
 {
     TFormVisaNv *window = foodWindow(shell, state);
-    state.PreviousFoodEnergyShares = state.app.FoodEnergyShares;
+    window->PreviousFoodEnergyShares = window->FoodEnergyShares;
     window->ListBoxVisaNvH->clear();
     const auto found = state.foods ? state.foods->FindFood(code, LookupChain::ShowPer100g) : std::nullopt;
     if (!found) {
         Dialogs::information(&shell.window(), state.texts.text(u"program.FoodNotFound").arg(code));
         return;
     }
-    state.app.FoodEnergyShares = FoodEnergySharesOf(found->record.nutrients, state.app.AlcoholFactor);
+    window->FoodEnergyShares = FoodEnergySharesOf(found->record.nutrients, state.app.AlcoholFactor);
     const QStringList lines = FoodPer100gLines(found->record, state.catalogue, state.selection,
                                                window->CheckBoxVisaAllaNv->isChecked());
-    window->ShowFood(lines, state.app.FoodEnergyShares, state.PreviousFoodEnergyShares);
+    window->ShowFood(lines, window->FoodEnergyShares, window->PreviousFoodEnergyShares);
 }
 
 void InstallFoodInfoCommands(Shell &shell, ProgramState &state)

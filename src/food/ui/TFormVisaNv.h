@@ -41,6 +41,10 @@ public:
     QCheckBox *CheckBoxLatsta = nullptr;
     QCheckBox *CheckBoxStayOnTop = nullptr;
 
+    // The energy shares of the food shown last and of the one shown before it.
+    FoodEnergyShareArray FoodEnergyShares{};
+    FoodEnergyShareArray PreviousFoodEnergyShares{};
+
     // The pie slices of a chart as "label share" texts, for checks and for tests.
     static QStringList sliceTexts(QChartView *chart);
 
