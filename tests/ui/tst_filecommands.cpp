@@ -1,6 +1,7 @@
 #include "app/ProgramState.h"
 #include "app/ui/TForm1.h"
 #include "base/TextFile.h"
+#include "calc/RowEditing.h"
 #include "food/SearchListModel.h"
 #include "norms/ui/TFormNorm.h"
 #include "norms/ui/Tformnvval.h"
@@ -332,7 +333,8 @@ private slots:
         s.window->ListBoxLivsModel->setLines({"Mjölk", "Bröd"}, {"Mjölk{101}200@glas", "Bröd{2208}30@skiva"});
         s.window->AddFavourite(1);
         s.window->AddFavourite(1);
-        s.window->RememberFood(0);
+        RowEditing::RememberRecentFood(s.state.recent, 0, QStringLiteral("Mjölk"),
+                                       QStringLiteral("Mjölk{101}200@glas"));
         QTest::mouseClick(s.window->ButtonFavoriter, Qt::LeftButton);
         QCOMPARE(s.window->ListBoxLivsModel->visible(), QStringList{"Bröd"});
         QCOMPARE(s.window->ListBoxLivsModel->twinAt(0), QStringLiteral("Bröd{2208}30@skiva"));

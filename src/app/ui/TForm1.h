@@ -163,7 +163,7 @@ private:
     // The food-country boxes, the DABAS box and the discontinued choice as the search takes them.
     SearchOptions searchOptions() const;
 
-    // --- Computation files, norms, nutrient selection, clipboards, favourites (TForm1_files.cpp) ---
+    // --- Computation files, clipboards, favourites (TForm1_files.cpp) ---
 public:
     // "Spara Beräkning": false when cancelled or the ".diet" file could not be written.
     bool SaveComputation();
@@ -185,8 +185,6 @@ public:
     void ShowMealTypeFoods(int meal);
     void AddFavourite(int searchListIndex);
     void RemoveFavourite(int searchListIndex);
-    // Remembers the chosen search-list line among the recent foods (called by the add-food command).
-    void RememberFood(int searchListIndex);
 
     QAction *SparaBerkning1 = nullptr;
     QAction *Hmtaberkning1 = nullptr;
@@ -213,7 +211,6 @@ private:
     // whole-day mode, then the central recalculation.
     void refreshAfterFileCommand();
     void fillSearchList(const FoodPairList &list);
-    void showOpenedCaption(const QString &fileName, const QString &dateText);
     // --- Food registers and product pages (TForm1_foodinfo.cpp) ---
 public:
     // "Produktinfo via www": opens the food's product page; gives the address (empty: none).

@@ -2,7 +2,6 @@
 // the recent foods.
 #include "app/ProgramState.h"
 #include "app/ui/TForm1.h"
-#include "calc/RowEditing.h"
 #include "files/ComputationFile.h"
 #include "files/ComputationFiles.h"
 #include "files/FoodLists.h"
@@ -278,13 +277,4 @@ void TForm1::RemoveFavourite(int searchListIndex)
         return;
     FoodLists::RemoveFavourite(state.files, searchListIndex);
     ShowFavourites();
-}
-
-void TForm1::RememberFood(int searchListIndex)
-{
-    if (searchListIndex < 0 || searchListIndex >= ListBoxLivsModel->count())
-        return;
-    RowEditing::RememberRecentFood(state.recent, state.computation->CurrentMeal,
-                                   ListBoxLivsModel->visibleAt(searchListIndex),
-                                   ListBoxLivsModel->twinAt(searchListIndex));
 }
