@@ -29,8 +29,9 @@ public:
     template <typename W> W *child(const QString &objectName) const;
 
     // A button of the main window's row of function buttons ("Näringen i siffror", "Fettsammansättning",
-    // ...), found by object name or made at the end of the row; its caption comes from the text table
-    // ("TForm1.<objectName>").
+    // ...), found by object name or made at the end of the row. Install functions run while the
+    // main window is built; the main window then sets the captions of everything they put in from
+    // the text table ("TForm1.<objectName>"), and again at every language.
     QPushButton *functionButton(const QString &objectName);
     // Where the main window keeps that row (set once by the main window).
     void setFunctionButtonArea(QBoxLayout *area) { buttonArea = area; }
