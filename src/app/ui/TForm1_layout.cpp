@@ -148,6 +148,7 @@ void TForm1::applyTexts()
         ComboBoxSLVgrupp->setItemText(0, state.texts.text(u"program.FoodGroupsHeading"));
     if (ComboBoxSLVgruppH->count() > 0)
         ComboBoxSLVgruppH->setItemText(0, state.texts.text(u"program.FoodGroupsHeading"));
+    refreshDaySelector();
 }
 
 void TForm1::showBreakfastCaption()
