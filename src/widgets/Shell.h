@@ -27,6 +27,14 @@ public:
     QMenu *menu(const QString &objectName) const;
     // The main window's child window of that object name (made on first use), or null.
     template <typename W> W *child(const QString &objectName) const;
+    // That child window, made by `make` (which returns a new W with that object name, a child of
+    // window()) when there is none yet: the way a subsystem makes its windows on first use.
+    template <typename W, typename Make> W *childOrMake(const QString &objectName, Make make) const
+    {
+        if (W *existing = child<W>(objectName))
+            return existing;
+        return make();
+    }
 
     // A button of the main window's row of function buttons ("Näringen i siffror", "Fettsammansättning",
     // ...), found by object name or made at the end of the row. Install functions run while the

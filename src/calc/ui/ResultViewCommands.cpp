@@ -12,9 +12,7 @@ namespace {
 
 template <typename View> View *viewOf(Shell &shell, ProgramState &state, const QString &objectName)
 {
-    if (auto *existing = shell.child<View>(objectName))
-        return existing;
-    return new View(state.texts, &shell.window());
+    return shell.childOrMake<View>(objectName, [&] { return new View(state.texts, &shell.window()); });
 }
 
 template <typename View> View *shownView(Shell &shell, const QString &objectName)

@@ -17,15 +17,15 @@ namespace {
 
 TFormVisaNv *foodWindow(Shell &shell, ProgramState &state)
 {
-    if (auto *existing = shell.child<TFormVisaNv>(QStringLiteral("TFormVisaNv")))
-        return existing;
-    auto *window = new TFormVisaNv(state.texts, &shell.window());
-    // A plain click on the search list or on the main window hides it when so chosen.
-    if (auto *list = shell.window().findChild<QAbstractItemView *>(QStringLiteral("ListBoxLivs")))
-        window->hideOnClickIn(list->viewport());
-    if (QWidget *central = shell.window().centralWidget())
-        window->hideOnClickIn(central);
-    return window;
+    return shell.childOrMake<TFormVisaNv>(QStringLiteral("TFormVisaNv"), [&shell, &state] {
+        auto *window = new TFormVisaNv(state.texts, &shell.window());
+        // A plain click on the search list or on the main window hides it when so chosen.
+        if (auto *list = shell.window().findChild<QAbstractItemView *>(QStringLiteral("ListBoxLivs")))
+            window->hideOnClickIn(list->viewport());
+        if (QWidget *central = shell.window().centralWidget())
+            window->hideOnClickIn(central);
+        return window;
+    });
 }
 
 } // namespace

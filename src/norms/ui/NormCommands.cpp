@@ -22,35 +22,35 @@ void showWindow(QWidget *window)
 
 TFormNorm *normWindow(Shell &shell, ProgramState &state)
 {
-    if (auto *existing = shell.child<TFormNorm>(QStringLiteral("TFormNorm")))
-        return existing;
-    auto *window = new TFormNorm(state, &shell.window());
-    // A norm brings its own ideal energy distribution, which the settings window shows.
-    QObject::connect(window, &TFormNorm::idealEnergyChanged, &shell, &Shell::settingsChanged);
-    QObject::connect(window, &TFormNorm::normChosen, &shell, [&shell] {
-        emit shell.settingsChanged();
-        emit shell.recalculationRequested();
+    return shell.childOrMake<TFormNorm>(QStringLiteral("TFormNorm"), [&shell, &state] {
+        auto *window = new TFormNorm(state, &shell.window());
+        // A norm brings its own ideal energy distribution, which the settings window shows.
+        QObject::connect(window, &TFormNorm::idealEnergyChanged, &shell, &Shell::settingsChanged);
+        QObject::connect(window, &TFormNorm::normChosen, &shell, [&shell] {
+            emit shell.settingsChanged();
+            emit shell.recalculationRequested();
+        });
+        return window;
     });
-    return window;
 }
 
 Tformnvval *selectionWindow(Shell &shell, ProgramState &state)
 {
-    if (auto *existing = shell.child<Tformnvval>(QStringLiteral("Tformnvval")))
-        return existing;
-    auto *window = new Tformnvval(state, &shell.window());
-    QObject::connect(window, &Tformnvval::selectionApplied, &shell, &Shell::recalculationRequested);
-    return window;
+    return shell.childOrMake<Tformnvval>(QStringLiteral("Tformnvval"), [&shell, &state] {
+        auto *window = new Tformnvval(state, &shell.window());
+        QObject::connect(window, &Tformnvval::selectionApplied, &shell, &Shell::recalculationRequested);
+        return window;
+    });
 }
 
 TFormInst *settingsWindow(Shell &shell, ProgramState &state)
 {
-    if (auto *existing = shell.child<TFormInst>(QStringLiteral("TFormInst")))
-        return existing;
-    auto *window = new TFormInst(state, &shell.window());
-    QObject::connect(window, &TFormInst::settingsApplied, &shell, &Shell::recalculationRequested);
-    QObject::connect(&shell, &Shell::settingsChanged, window, &TFormInst::RefreshFromSettings);
-    return window;
+    return shell.childOrMake<TFormInst>(QStringLiteral("TFormInst"), [&shell, &state] {
+        auto *window = new TFormInst(state, &shell.window());
+        QObject::connect(window, &TFormInst::settingsApplied, &shell, &Shell::recalculationRequested);
+        QObject::connect(&shell, &Shell::settingsChanged, window, &TFormInst::RefreshFromSettings);
+        return window;
+    });
 }
 
 } // namespace
