@@ -74,8 +74,9 @@ MealGridEditor::MealGridEditor(Parts editorParts, QWidget *owner)
     StringGridMaltid->setItemDelegate(delegate);
     StringGridMaltid->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                                       QAbstractItemView::EditKeyPressed);
+    gridViewport = StringGridMaltid->viewport();
     StringGridMaltid->installEventFilter(this);
-    StringGridMaltid->viewport()->installEventFilter(this);
+    gridViewport->installEventFilter(this);
     StringGridMaltid->viewport()->setAcceptDrops(true);
     StringGridMaltid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(StringGridMaltid, &QTableWidget::currentCellChanged, this, [this](int row, int column) {
@@ -110,8 +111,9 @@ void MealGridEditor::setFoodList(QListView *list, SearchListModel *model)
 {
     foodList = list;
     foodListModel = model;
+    foodListViewport = list->viewport();
     foodList->installEventFilter(this);
-    foodList->viewport()->installEventFilter(this);
+    foodListViewport->installEventFilter(this);
     connect(foodList, &QListView::doubleClicked, this, [this] { AddFood(0, false); });
 }
 
@@ -321,7 +323,7 @@ bool MealGridEditor::eventFilter(QObject *watched, QEvent *event)
     const QEvent::Type type = event->type();
     if (watched == StringGridMaltid && type == QEvent::KeyPress)
         return handleGridKey(static_cast<QKeyEvent *>(event));
-    if (watched == StringGridMaltid->viewport()) {
+    if (watched == gridViewport) {
         if (type == QEvent::MouseButtonPress &&
             static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && ListBoxVikter->isVisible()) {
             ListBoxVikter->hide();
@@ -342,9 +344,11 @@ bool MealGridEditor::eventFilter(QObject *watched, QEvent *event)
             }
         }
     }
+    // The watched widgets may be going away (the search list can be destroyed before the editor):
+    // they are only compared here, never asked.
     if (foodList && watched == foodList)
         return handleFoodListEvent(event);
-    if (foodList && watched == foodList->viewport()) {
+    if (foodListViewport && watched == foodListViewport) {
         // Dragging a food from the search list onto the grid inserts it there.
         if (type == QEvent::MouseButtonPress) {
             pressedAt = static_cast<QMouseEvent *>(event)->position().toPoint();

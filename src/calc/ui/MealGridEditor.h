@@ -97,7 +97,9 @@ private:
     void changedAndRecalculate();
 
     Parts parts;
+    QWidget *gridViewport = nullptr;
     QListView *foodList = nullptr;
+    QWidget *foodListViewport = nullptr;
     SearchListModel *foodListModel = nullptr;
     // Where the mouse went down in the search list, for the start of a drag.
     QPoint pressedAt;
