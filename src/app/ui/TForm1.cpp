@@ -117,12 +117,12 @@ void TForm1::BuildVisibleGroupList()
 {
     ComboBoxSLVgrupp->clear();
     ComboBoxSLVgrupp->addItem(state.texts.text(u"program.FoodGroupsHeading"));
+    const SearchOptions countryOptions = searchOptions();
     for (int i = 1; i < ComboBoxSLVgruppH->count(); ++i) {
         const QString group = ComboBoxSLVgruppH->itemText(i);
         if (group.isEmpty())
             continue;
-        const bool norwegian = group.contains(QStringLiteral("/No"));
-        if ((CheckBoxNorsk->isChecked() || !norwegian) && (CheckBoxSvensk->isChecked() || norwegian))
+        if (GroupShown(group, countryOptions))
             ComboBoxSLVgrupp->addItem(group);
     }
     ComboBoxSLVgrupp->setCurrentIndex(0);

@@ -1,8 +1,10 @@
 // Connections between the main window's features that are built in separate files.
+#include "analyses/ui/DayProfileTools.h"
 #include "app/ProgramState.h"
 #include "app/ui/TForm1.h"
 #include "calc/ui/MealGridEditor.h"
 #include "calc/ui/ResultViewCommands.h"
+#include "diabetes/ui/DiabetesTools.h"
 #include "food/ui/FoodInfoCommands.h"
 #include "norms/ui/NormCommands.h"
 #include "widgets/MenuHelpers.h"
@@ -46,4 +48,6 @@ void TForm1::installSubsystems()
     InstallNormCommands(*shell, state);
     InstallResultViews(*shell, state);
     InstallFoodInfoCommands(*shell, state);
+    InstallDayProfile(*shell, state);
+    InstallDiabetesTools(*shell, state);
 }
