@@ -7,10 +7,12 @@
 # Printouts are laid out in Courier New; Liberation Mono has its metrics (fonts-liberation2).
 # The printing tests read the report files back with standard readers: pdftotext and pdftohtml
 # (poppler-utils), unrtf, unzip and xmllint (libxml2-utils).
+# The window tests run again under a Swedish and an American locale (package locales), so that a
+# number formatted with the system's group or decimal separator shows as a failure.
 VELMORA_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev
                   libqt6sql6-sqlite libsqlite3-dev libxlsxwriter-dev zlib1g-dev libgl1-mesa-dev
                   xvfb xauth fonts-dejavu-core fonts-liberation2 python3
-                  poppler-utils unrtf unzip libxml2-utils)
+                  poppler-utils unrtf unzip libxml2-utils locales)
 
 install_missing_packages() {
     local missing=()
@@ -27,6 +29,31 @@ install_missing_packages() {
         apt-get update -qq
         apt-get install -y -qq --no-install-recommends "${missing[@]}"
     fi
+}
+
+# The locales the window tests run under besides C; generated only when one is missing.
+VELMORA_TEST_LOCALES=(sv_SE.UTF-8 en_US.UTF-8)
+
+generate_test_locales() {
+    local missing=()
+    for l in "${VELMORA_TEST_LOCALES[@]}"; do
+        # locale -a lists "sv_SE.utf8" for "sv_SE.UTF-8".
+        locale -a 2>/dev/null | grep -qix "${l%%.*}.utf8" || missing+=("$l")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "Språkinställningarna ${missing[*]} saknas och kan bara skapas som root (locale-gen)." >&2
+        exit 1
+    fi
+    for l in "${missing[@]}"; do
+        # Enable the line "sv_SE.UTF-8 UTF-8", commented or absent.
+        if grep -q "^# *$l UTF-8" /etc/locale.gen; then
+            sed -i "s/^# *$l UTF-8/$l UTF-8/" /etc/locale.gen
+        elif ! grep -q "^$l UTF-8" /etc/locale.gen; then
+            echo "$l UTF-8" >>/etc/locale.gen
+        fi
+    done
+    locale-gen
 }
 
 # build_folder DIR [extra cmake arguments...]

@@ -209,11 +209,30 @@ QString NationalCodeForm(const QString &typed)
     return code;
 }
 
+QStringList TypedCodeCandidates(const QString &typed)
+{
+    const QString plain = typed.trimmed();
+    if (plain.isEmpty())
+        return {};
+    QStringList codes{plain};
+    const QString older = NationalCodeForm(plain);
+    if (older != plain)
+        codes << older;
+    return codes;
+}
+
+bool IsFreeText(const QString &typed)
+{
+    decltype(MealRow::code) kept;
+    kept.assign(typed);
+    return kept.contains(':');
+}
+
 } // namespace RowEditing
 
 namespace RowEditing {
 
-int RefreshRowsFromFood(Computation &computation, const FoodRecord &food)
+int RefreshRowsFromFood(Computation &computation, const FoodRecord &food, bool keepUnitAndPortion)
 {
     FixedText<81> code;
     code.assign(food.code);
@@ -227,8 +246,10 @@ int RefreshRowsFromFood(Computation &computation, const FoodRecord &food)
                     continue;
                 const MealRow kept = row;
                 FillRowFromFood(row, food);
-                row.unitText = kept.unitText;
-                row.portionGrams = kept.portionGrams;
+                if (keepUnitAndPortion) {
+                    row.unitText = kept.unitText;
+                    row.portionGrams = kept.portionGrams;
+                }
                 row.grams = kept.grams;
                 row.timeText = kept.timeText;
                 row.timeSlot = kept.timeSlot;
@@ -245,8 +266,11 @@ int ReplaceFoodEverywhere(Computation &computation, FoodLookup &foods, const QSt
                           const QString &newCode)
 {
     const int changed = ReplaceCodeEverywhere(computation, oldCode, newCode);
+    // As the file reader does: a saved unit and portion count for the national tables only.
     if (const auto found = foods.FindFood(newCode, LookupChain::OpenComputation))
-        RefreshRowsFromFood(computation, found->record);
+        RefreshRowsFromFood(computation, found->record,
+                            found->source == FoodRegister::Brasol100 ||
+                                found->source == FoodRegister::Brasol2005);
     return changed;
 }
 

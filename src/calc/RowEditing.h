@@ -64,19 +64,30 @@ bool ApplyUnitEntry(MealRow &row, const QString &entry);
 // list then keeps at most its 40 latest entries.
 void RememberRecentFood(RecentFoodLists &recent, int meal, const QString &shown, const QString &twin);
 
-// A typed national food code in the register's form: upper case, and "_" after the first
+// A typed national food code in the register's older form: upper case, and "_" after the first
 // character when that sorts at or before "9" ("a1" -> "A1", "12" -> "1_2").
 QString NationalCodeForm(const QString &typed);
+
+// The codes a code typed in the search field is looked up by, in order: as typed (the delivered
+// register's plain numbers, "123"), then in the older "_" form when that differs.
+QStringList TypedCodeCandidates(const QString &typed);
+
+// Whether a typed text becomes a free-text row: a ":" among the characters a row keeps, the rule
+// the Computation-file reader tells a free text by. A text whose only ":" lies beyond them would
+// give a row that is neither a food nor a text, and that vanishes when the file is opened again.
+bool IsFreeText(const QString &typed);
 
 } // namespace RowEditing
 
 namespace RowEditing {
-// Rows holding `food`'s code take its name, units and values again; amounts, unit text and
-// time stay. Returns the number of rows refreshed.
-int RefreshRowsFromFood(Computation &computation, const FoodRecord &food);
+// Rows holding `food`'s code take its name, units and values again; amounts and time stay, and
+// the unit text and portion too unless `keepUnitAndPortion` is false (a food of a register that
+// defines its units itself). Returns the number of rows refreshed.
+int RefreshRowsFromFood(Computation &computation, const FoodRecord &food, bool keepUnitAndPortion = true);
 
 // "Byt alla": every row of `oldCode` becomes the food `newCode` as opening the saved file would
-// rebuild it (name and values of the new food; amount, unit and time kept), found through
+// rebuild it (name and values of the new food; amount and time kept, and the unit and portion
+// kept for a food of the national tables, the register's own for any other), found through
 // `foods` as a file is opened. The caller takes the undo snapshot. Returns the rows changed.
 int ReplaceFoodEverywhere(Computation &computation, FoodLookup &foods, const QString &oldCode,
                           const QString &newCode);

@@ -3,6 +3,8 @@
 #include "base/NumberText.h"
 #include "base/TextFile.h"
 
+#include <algorithm>
+
 namespace SettingsFile {
 
 QString fileName()
@@ -52,6 +54,15 @@ void apply(MealSettings &settings, const QStringList &cells)
 QString idealText(float value)
 {
     return QString::number(double(value), 'g', 6);
+}
+
+void setMealShares(MealSettings &settings, std::span<const float> shares)
+{
+    const size_t count = std::min(shares.size(), settings.MealShares.size());
+    for (size_t m = 0; m < count; ++m) {
+        settings.MealShares[m] = shares[m];
+        settings.MealShareTexts[m] = idealText(shares[m] * 100.0f);
+    }
 }
 
 QStringList cellsOf(const MealSettings &settings)

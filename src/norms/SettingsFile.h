@@ -5,6 +5,7 @@
 #include "norms/MealSettings.h"
 
 #include <QStringList>
+#include <span>
 
 // velmora.para: 15 lines, the settings grids' cells as typed: the nine meal shares in percent
 // (breakfast to in-between meal 6), then the ideal protein, fat, carbohydrate,
@@ -30,6 +31,11 @@ Status write(const QString &path, const QStringList &cells);
 // Takes the 15 texts into the settings: meal shares (percent / 100, kept as typed too) and the
 // ideal energy distribution. Text that is no number counts as 0.
 void apply(MealSettings &settings, const QStringList &cells);
+
+// A norm that divides the day into meals (the ketogenic norm) sets the first shares.size()
+// meal shares (fractions, from breakfast on) through their grid texts: outside whole-day mode the
+// texts are what every recalculation reads, so a share set only as a number would not last.
+void setMealShares(MealSettings &settings, std::span<const float> shares);
 
 // The 15 texts of the current settings: the meal-share texts and the ideal distribution.
 QStringList cellsOf(const MealSettings &settings);

@@ -87,13 +87,18 @@ bool RefreshIdealEnergyFromNorm(const ActiveNorm &norm, MealSettings &settings)
     if (energy <= 5)
         return false;
     const double fatShare = 100.0 * fat / energy;
+    // Kept as the settings grid shows them (whole percentages, the fat kinds to a tenth), so that
+    // the bars, the printout and a later "Verkställ" all use the figures the user sees; the fat
+    // kinds are taken from the unrounded fat share.
+    const auto whole = [](double v) { return float(std::round(v)); };
+    const auto tenth = [](double v) { return float(std::round(v * 10.0) / 10.0); };
     auto &ideal = settings.IdealEnergyDistribution;
-    ideal[0] = float(100.0 * protein / energy);
-    ideal[1] = float(fatShare);
-    ideal[2] = float(100.0 * carbohydrate / energy);
-    ideal[3] = float(fatShare * 0.4167);
-    ideal[4] = float(fatShare * 0.25);
-    ideal[5] = float(fatShare * 0.3333);
+    ideal[0] = whole(100.0 * protein / energy);
+    ideal[1] = whole(fatShare);
+    ideal[2] = whole(100.0 * carbohydrate / energy);
+    ideal[3] = tenth(fatShare * 0.4167);
+    ideal[4] = tenth(fatShare * 0.25);
+    ideal[5] = tenth(fatShare * 0.3333);
     return true;
 }
 

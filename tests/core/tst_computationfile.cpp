@@ -2,6 +2,7 @@
 #include "base/TextCodec.h"
 #include "base/TextFile.h"
 #include "calc/Recalculate.h"
+#include "calc/RowEditing.h"
 #include "calc/TimeSlot.h"
 #include "files/ComputationFile.h"
 #include "files/ComputationFiles.h"
@@ -254,6 +255,47 @@ private slots:
         QCOMPARE(f.row(0, 1, 2).unitText.toString(), QStringLiteral("bar"));
         QCOMPARE(f.row(0, 1, 2).portionGrams, 50.0f);
         QCOMPARE(f.row(0, 1, 2).unitName1.toString(), QString());
+    }
+
+    // "Byt alla" rebuilds the rows as opening the saved file would: saving and opening again
+    // changes nothing, whichever register the new food comes from.
+    void replacingAllGivesTheRowsAnOpenGives_data()
+    {
+        QTest::addColumn<int>("source");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<float>("portion");
+        QTest::newRow("national") << int(FoodRegister::Brasol100) << "dl" << 100.0f;
+        QTest::newRow("older national") << int(FoodRegister::Brasol2005) << "dl" << 100.0f;
+        QTest::newRow("manufacturer") << int(FoodRegister::Fabrikant) << "ask" << 40.0f;
+        QTest::newRow("own") << int(FoodRegister::Egna) << "ask" << 40.0f;
+        QTest::newRow("dabas") << int(FoodRegister::Dabas) << "ask" << 40.0f;
+    }
+
+    void replacingAllGivesTheRowsAnOpenGives()
+    {
+        QFETCH(int, source);
+        QFETCH(QString, unit);
+        QFETCH(float, portion);
+        Fixture f;
+        f.foods.add(FoodRegister(source), makeFood(QStringLiteral("N9"), QStringLiteral("Ny mat"), 4, 5, 6,
+                                                   40, QStringLiteral("ask")));
+        f.put(0, 0, 1, QStringLiteral("101"), 250, 100, QStringLiteral("dl"), QStringLiteral("8,00"));
+        f.put(2, 3, 1, QStringLiteral("101"), 50, 100, QStringLiteral("dl"));
+        QCOMPARE(RowEditing::ReplaceFoodEverywhere(*f.state.computation, f.foods, QStringLiteral("101"),
+                                                   QStringLiteral("N9")),
+                 2);
+        QCOMPARE(f.row(0, 0, 1).unitText.toString(), unit);
+        QCOMPARE(f.row(0, 0, 1).portionGrams, portion);
+        QCOMPARE(f.row(0, 0, 1).grams, 250.0f);
+        QCOMPARE(f.row(0, 0, 1).timeText.toString(), QStringLiteral("8,00"));
+        const MealRow replaced = f.row(2, 3, 1);
+        const auto saved = ComputationFiles::Save(DocumentOf(f.state), f.path(QStringLiteral("byt.diet")),
+                                                  QStringLiteral("x"));
+        QVERIFY(f.reopen(saved.fileName).opened);
+        QCOMPARE(f.row(2, 3, 1).name.toString(), replaced.name.toString());
+        QCOMPARE(f.row(2, 3, 1).unitText.toString(), replaced.unitText.toString());
+        QCOMPARE(f.row(2, 3, 1).portionGrams, replaced.portionGrams);
+        QCOMPARE(f.row(2, 3, 1).grams, replaced.grams);
     }
 
     void codesAreFoundThroughArticleNumbersAndTheOlderNationalTable()

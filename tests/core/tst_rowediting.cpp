@@ -170,6 +170,38 @@ private slots:
         QCOMPARE(NationalCodeForm(QStringLiteral("ab3")), QStringLiteral("AB3"));
     }
 
+    void typedCodesAreTriedPlainThenInTheOlderForm()
+    {
+        QCOMPARE(TypedCodeCandidates(QStringLiteral("123")), QStringList({"123", "1_23"}));
+        QCOMPARE(TypedCodeCandidates(QStringLiteral(" 5 ")), QStringList{"5"});
+        QCOMPARE(TypedCodeCandidates(QStringLiteral("AB3")), QStringList{"AB3"});
+        QCOMPARE(TypedCodeCandidates(QStringLiteral("ab3")), QStringList({"ab3", "AB3"}));
+        QCOMPARE(TypedCodeCandidates(QStringLiteral("  ")), QStringList{});
+    }
+
+    void aFreeTextIsToldByTheKeptCharacters_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("freeText");
+        QTest::newRow("short") << QStringLiteral("Kl 8: frukost") << true;
+        QTest::newRow("no colon") << QStringLiteral("frukost") << false;
+        QTest::newRow("colon as the 81st") << QString(80, u'a') + u':' << true;
+        QTest::newRow("colon as the 82nd") << QString(81, u'a') + u':' << false;
+        // "≥" is kept as ">=", two characters of the 81.
+        QTest::newRow("widened before the colon") << QStringLiteral("≥") + QString(79, u'a') + u':' << false;
+    }
+
+    void aFreeTextIsToldByTheKeptCharacters()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, freeText);
+        QCOMPARE(IsFreeText(typed), freeText);
+        // The same rule as a row read back from a file.
+        MealRow row;
+        SetTextRow(row, typed);
+        QCOMPARE(row.isFreeText(), freeText);
+    }
+
     void settingsFileRoundTrip()
     {
         TemporaryProgramFolder folder;

@@ -30,6 +30,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
@@ -212,6 +213,47 @@ private slots:
         QVERIFY(f.w->Edit1->hasFocus());
     }
 
+    // Grams and counts show without a group separator, so that opening a cell and committing it
+    // unchanged keeps the amount, under any locale.
+    void aLargeAmountCommittedUnchangedStays_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<Qt::Key>("commitKey");
+        QTest::newRow("sv Enter") << QLocale(QLocale::Swedish, QLocale::Sweden) << Qt::Key_Return;
+        QTest::newRow("sv arrow") << QLocale(QLocale::Swedish, QLocale::Sweden) << Qt::Key_Down;
+        QTest::newRow("en Enter") << QLocale(QLocale::English, QLocale::UnitedStates) << Qt::Key_Return;
+        QTest::newRow("en arrow") << QLocale(QLocale::English, QLocale::UnitedStates) << Qt::Key_Down;
+        QTest::newRow("de Enter") << QLocale(QLocale::German, QLocale::Germany) << Qt::Key_Return;
+    }
+
+    void aLargeAmountCommittedUnchangedStays()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(Qt::Key, commitKey);
+        QLocale::setDefault(locale);
+        const auto restore =
+            qScopeGuard([] { QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden)); });
+        Fixture f;
+        f.doubleClick(0);
+        f.row(1).portionGrams = 1;
+        f.row(1).grams = 12345.4f;
+        f.w->Recalculate();
+        QCOMPARE(f.cell(3, 1), QStringLiteral("12345"));
+        QCOMPARE(f.cell(1, 1), QStringLiteral("12345") + locale.decimalPoint() + u'4');
+        for (int column : {3, 1}) {
+            StringGrid *g = f.w->StringGridMaltid;
+            g->setCurrentCell(StringGrid::tableRow(1), column);
+            g->setFocus();
+            g->editItem(g->item(StringGrid::tableRow(1), column));
+            QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget() != g);
+            QTest::keyClick(QApplication::focusWidget(), commitKey);
+            QVERIFY2(qAbs(f.row(1).grams - (column == 3 ? 12345.0f : 12345.4f)) < 0.01f,
+                     qPrintable(QString::number(f.row(1).grams)));
+            f.row(1).grams = 12345.4f;
+            f.w->Recalculate();
+        }
+    }
+
     void timeIsCopiedDown()
     {
         Fixture f;
@@ -226,6 +268,27 @@ private slots:
         f.doubleClick(0);
         QCOMPARE(f.cell(4, 4), QStringLiteral("8,30"));
         QCOMPARE(f.state.results->TimeSlotSums[34][Nutrient::index(Nutrient::Protein)] > 0, true);
+    }
+
+    void enterOnAnUntouchedTimeCopiesItDown()
+    {
+        Fixture f;
+        for (int i = 0; i < 3; ++i)
+            f.doubleClick(i);
+        f.row(2).timeText.assign(u"9,00");
+        f.w->Recalculate();
+        QCOMPARE(f.cell(4, 2), QStringLiteral("9,00"));
+        f.state.files.ComputationChanged = false;
+        StringGrid *g = f.w->StringGridMaltid;
+        g->setCurrentCell(StringGrid::tableRow(2), 4);
+        g->setFocus();
+        QTest::keyClick(g, Qt::Key_Return);
+        QCOMPARE(f.row(3).timeText.toString(), QStringLiteral("9,00"));
+        QCOMPARE(f.row(2).timeSlot, 36);
+        QCOMPARE(f.row(199).timeSlot, 36);
+        QCOMPARE(f.row(1).timeSlot, 96);
+        QCOMPARE(f.cell(4, 3), QStringLiteral("9,00"));
+        QVERIFY(f.state.files.ComputationChanged);
     }
 
     void plusAndMinus()
@@ -560,7 +623,8 @@ private slots:
         QCOMPARE(f.state.settings.MealShares[0], 0.5f);
 
         // A norm that divides the day sets the shares as numbers and refreshes the window.
-        f.state.settings.MealShares = {0.33f, 0.33f, 0.33f, 0, 0, 0, 0, 0, 0};
+        const std::array<float, 5> threeMeals{0.33f, 0.33f, 0.33f, 0, 0};
+        SettingsFile::setMealShares(f.state.settings, threeMeals);
         inst->RefreshFromSettings();
         QCOMPARE(inst->StringGridMaltider->Cells(1, 2), QStringLiteral("33"));
         f.w->Recalculate();

@@ -3,6 +3,7 @@
 #include "base/TextFile.h"
 #include "calc/RowEditing.h"
 #include "food/SearchListModel.h"
+#include "norms/ui/TFormInst.h"
 #include "norms/ui/TFormNorm.h"
 #include "norms/ui/Tformnvval.h"
 #include "support/FakeFoodLookup.h"
@@ -22,6 +23,8 @@
 #include <QListView>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
 #include <optional>
@@ -301,6 +304,93 @@ private slots:
         s.window->Hmtaberkning1->trigger();
         QVERIFY(Dialogs::lastMessage().startsWith(QStringLiteral("Kan ej öppna beräkningen")));
         QCOMPARE(s.state.computation->row(0, 0, 1).name.toString(), QStringLiteral("Mjölk"));
+        // The rows read so far are not the file: unnamed, and changed, so that closing asks.
+        QVERIFY(s.state.files.ComputationFileName.isEmpty());
+        QVERIFY(!s.window->windowTitle().contains(QStringLiteral("trasig")));
+        QVERIFY(s.state.files.ComputationChanged);
+        Dialogs::queueAnswer(Dialogs::Answer::Cancel);
+        QVERIFY(!s.window->close());
+    }
+
+    void glucoseEntriesBelongToTheirOwnComputation()
+    {
+        Started s;
+        auto glucoseLines = [](const QString &file) {
+            const auto lines = TextFile::readLines(file);
+            return lines ? lines->filter(QRegularExpression(QStringLiteral("^\\*glukos"))) : QStringList{"?"};
+        };
+        // A: a food and a glucose reading on day 1; C: another reading on day 3.
+        s.put(0, 0, 1, QStringLiteral("101"), 250);
+        s.state.diabetes.glucose[0][1] = {QStringLiteral("08:00"), QStringLiteral("5.5")};
+        s.state.files.ComputationChanged = true;
+        const QString a = s.folder.filePath(QStringLiteral("A.diet"));
+        Dialogs::queueFileName(a);
+        s.window->SparaBerkning1->trigger();
+        QCOMPARE(glucoseLines(a).size(), 1);
+        s.window->Nyberkning1->trigger();
+        s.put(0, 0, 1, QStringLiteral("2208"), 30);
+        s.state.diabetes.glucose[2][1] = {QStringLiteral("12:00"), QStringLiteral("7.1")};
+        s.state.files.ComputationChanged = true;
+        const QString c = s.folder.filePath(QStringLiteral("C.diet"));
+        Dialogs::queueFileName(c);
+        s.window->SparaBerkning1->trigger();
+
+        // Open A, "Ny beräkning", a food, save as B: B has no reading of A's.
+        Dialogs::queueFileName(a);
+        s.window->Hmtaberkning1->trigger();
+        QCOMPARE(s.state.diabetes.glucose[0][1].value, QStringLiteral("5.5"));
+        QVERIFY(s.state.diabetes.glucose[2][1].value.isEmpty());
+        s.window->Nyberkning1->trigger();
+        QVERIFY(s.state.diabetes.glucose[0][1].value.isEmpty());
+        s.put(0, 0, 1, QStringLiteral("2208"), 60);
+        s.state.files.ComputationChanged = true;
+        const QString b = s.folder.filePath(QStringLiteral("B.diet"));
+        Dialogs::queueFileName(b);
+        s.window->SparaBerkning1->trigger();
+        QVERIFY(QFileInfo::exists(b));
+        QCOMPARE(glucoseLines(b), QStringList{});
+
+        // Opening C after A gives C's reading only.
+        Dialogs::queueFileName(a);
+        s.window->Hmtaberkning1->trigger();
+        Dialogs::queueFileName(c);
+        s.window->Hmtaberkning1->trigger();
+        QVERIFY(s.state.diabetes.glucose[0][1].value.isEmpty());
+        QCOMPARE(s.state.diabetes.glucose[2][1].value, QStringLiteral("7.1"));
+    }
+
+    void typedMealSharesLastUntilTheNextRecalculation()
+    {
+        Started s;
+        auto *inst = s.window->findChild<TFormInst *>(QStringLiteral("TFormInst"));
+        auto *norm = s.window->findChild<TFormNorm *>(QStringLiteral("TFormNorm"));
+        // A breakfast share typed without "Verkställ" survives choosing a norm.
+        inst->StringGridMaltider->SetCells(1, 1, QStringLiteral("40"));
+        norm->ChooseStandardNorm(s.gridRowOfNorm(18));
+        QCOMPARE(inst->StringGridMaltider->Cells(1, 1), QStringLiteral("40"));
+        QCOMPARE(s.state.settings.MealShares[0], 0.4f);
+
+        // A Computation of several meals opened in whole-day mode brings the grid's shares back.
+        const QString file = s.folder.filePath(QStringLiteral("flera.diet"));
+        s.put(0, 0, 1, QStringLiteral("101"), 250);
+        s.state.files.ComputationChanged = true;
+        Dialogs::queueFileName(file);
+        s.window->SparaBerkning1->trigger();
+        inst->RadioNej->click();
+        QCOMPARE(s.state.settings.MealShares[0], 1.0f);
+        Dialogs::queueFileName(file);
+        s.window->Hmtaberkning1->trigger();
+        QVERIFY(!s.state.settings.WholeDayMode);
+        QVERIFY(inst->RadioJa->isChecked());
+        const QStringList shown{"40", "30", "30", "15", "0"};
+        for (int m = 0; m < shown.size(); ++m)
+            QCOMPARE(inst->StringGridMaltider->Cells(1, m + 1), shown[m]);
+        QCOMPARE(s.state.settings.MealShares[0], 0.4f);
+        QCOMPARE(s.state.settings.MealShares[1], 0.3f);
+
+        // "Verkställ" keeps what the grid shows.
+        inst->ButtonVerkstall->click();
+        QCOMPARE(TextFile::readLines(s.folder.filePath(QStringLiteral("velmora.para")))->mid(0, 5), shown);
     }
 
     void deletingAsksAgainUntilCancelled()

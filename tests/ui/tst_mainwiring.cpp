@@ -6,6 +6,7 @@
 #include "calc/ui/MealGridEditor.h"
 #include "food/SearchListModel.h"
 #include "food/ui/TFormVisaNv.h"
+#include "norms/SettingsFile.h"
 #include "norms/ui/TFormInst.h"
 #include "norms/ui/TFormNorm.h"
 #include "support/Screenshot.h"
@@ -101,6 +102,34 @@ private slots:
         QTest::keyClick(w.Edit1, Qt::Key_Return);
         QCOMPARE(state.computation->row(0, 0, 2).code.toString(), QStringLiteral("Kl 8: frukost"));
         QCOMPARE(w.StringGridMaltid->Cells(0, 2), QStringLiteral("Kl 8: frukost"));
+    }
+
+    // With quick search off, a code typed as the delivered register keeps it adds that food.
+    void aTypedNationalCodeAddsTheFood()
+    {
+        TemporaryProgramFolder folder;
+        ProgramState state;
+        TForm1 w(state);
+        QVERIFY(w.FormCreate(folder.path()).ok);
+        state.app.StartingUp = false;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.CheckBoxSnabbSok->setChecked(false);
+        w.Edit1->setText(QStringLiteral("mjölk"));
+        QTest::keyClick(w.Edit1, Qt::Key_Return);
+        const int line = firstFoodLine(*w.ListBoxLivsModel);
+        QVERIFY(line >= 0);
+        const QString code = CodeFromTwinLine(w.ListBoxLivsModel->twinAt(line));
+        QVERIFY2(!code.contains(u'_') && code.toInt() > 9, qPrintable(code));
+
+        w.Edit1->setFocus();
+        w.Edit1->setText(code);
+        QTest::keyClick(w.Edit1, Qt::Key_Return);
+        const MealRow &row = state.computation->row(0, 0, 1);
+        QCOMPARE(row.code.toString(), code);
+        QCOMPARE(w.StringGridMaltid->Cells(0, 1), row.name.toString());
+        QVERIFY(state.files.ComputationChanged);
+        QVERIFY(state.search.LastSearchText != code); // no name search for the digits
     }
 
     // A Danish dietitian's start: "Dansk mat" ticked by country.txt, the Swedish foods unticked,
@@ -205,8 +234,36 @@ private slots:
         QVERIFY(row >= 0);
         norm->ChooseStandardNorm(row);
         QVERIFY(state.settings.IdealEnergyDistribution[0] != 1.0f);
-        QVERIFY(qAbs(TextToNumber(inst->StringGridIdeal->Cells(1, 1)) -
-                     state.settings.IdealEnergyDistribution[0]) < 0.001f);
+        // The grid shows what the settings hold, the shares whole and the fat kinds to a tenth.
+        for (int i = 0; i < 6; ++i) {
+            const QString cell = inst->StringGridIdeal->Cells(1, i + 1);
+            QCOMPARE(TextToNumber(cell), state.settings.IdealEnergyDistribution[i]);
+            QVERIFY2(i < 3 ? !cell.contains(u'.') : cell.section(u'.', 1).size() <= 1, qPrintable(cell));
+        }
+    }
+
+    void theDefaultNormGivesRoundedIdealShares()
+    {
+        TemporaryProgramFolder folder;
+        ProgramState state;
+        TForm1 w(state);
+        QVERIFY(w.FormCreate(folder.path()).ok);
+        auto *inst = w.findChild<TFormInst *>(QStringLiteral("TFormInst"));
+        auto *norm = w.findChild<TFormNorm *>(QStringLiteral("TFormNorm"));
+        int row = -1;
+        for (int r = 0; r < norm->DBGridNorm->rowCount(); ++r)
+            if (norm->DBGridNorm->item(r, 0) && norm->DBGridNorm->item(r, 0)->text() == u"18")
+                row = r;
+        QVERIFY(row >= 0);
+        norm->ChooseStandardNorm(row);
+        // Norm 18: protein 14.66 %, fat 31.78 %, carbohydrate with fibre 53.56 %.
+        const QStringList expected{"15", "32", "54", "13.2", "7.9", "10.6"};
+        for (int i = 0; i < 6; ++i)
+            QCOMPARE(inst->StringGridIdeal->Cells(1, i + 1), expected[i]);
+        inst->ButtonVerkstall->click();
+        auto saved = SettingsFile::read(folder.filePath(QStringLiteral("velmora.para")));
+        QVERIFY(saved.ok());
+        QCOMPARE(saved->mid(9, 6), expected);
     }
 
 private:

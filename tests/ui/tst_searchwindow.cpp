@@ -237,6 +237,23 @@ private slots:
         QTRY_VERIFY(w.ListBoxLivs->hasFocus());
         QTest::keyClick(w.ListBoxLivs, Qt::Key_Escape);
         QTRY_VERIFY(w.Edit1->hasFocus());
+
+        // A row keeps 81 characters of a text: a ":" further on makes no free text, with quick
+        // search on or off (it would give a row that the next open drops).
+        const QString kept = QString(80, u'a') + u':';
+        const QString beyond = QString(81, u'a') + QStringLiteral(": kaffe");
+        for (bool quick : {true, false}) {
+            w.CheckBoxSnabbSok->setChecked(quick);
+            freeText.clear();
+            w.Edit1->setFocus();
+            w.Edit1->setText(beyond);
+            QTest::keyClick(w.Edit1, Qt::Key_Return);
+            QVERIFY(freeText.isEmpty());
+            w.Edit1->setFocus();
+            w.Edit1->setText(kept);
+            QTest::keyClick(w.Edit1, Qt::Key_Return);
+            QCOMPARE(freeText, kept);
+        }
     }
 
     void countryBoxesRefillAndRebuildTheGroups()

@@ -26,6 +26,15 @@ namespace {
 // The oldest layout may name thousands of missing foods; a few messages say enough.
 constexpr int MaxMissingMessages = 10;
 
+bool anyFoodRow(const Computation &c)
+{
+    for (int d = 0; d < ComputationSize::Days; ++d)
+        for (int m = 0; m < ComputationSize::Meals; ++m)
+            if (c.mealHasFood(d, m))
+                return true;
+    return false;
+}
+
 } // namespace
 
 void TForm1::buildFileControls()
@@ -157,11 +166,14 @@ void TForm1::OpenComputation()
     for (const QString &message : outcome.messages)
         Dialogs::information(this, message);
 
-    state.files.ComputationFileName =
-        outcome.oldLayout ? fileName : fileName + QStringLiteral("   ") + outcome.dateText;
+    // Only a file read to its end names the Computation. What a damaged file gave stays, but it
+    // is not that file: a save must not overwrite it unasked, and closing must ask first.
+    if (outcome.opened)
+        state.files.ComputationFileName =
+            outcome.oldLayout ? fileName : fileName + QStringLiteral("   ") + outcome.dateText;
     refreshAfterFileCommand();
     ComputationFiles::RebuildMealTypeLists(*state.computation, state.recent);
-    state.files.ComputationChanged = false;
+    state.files.ComputationChanged = !outcome.opened && anyFoodRow(*state.computation);
 }
 
 void TForm1::DeleteComputations()

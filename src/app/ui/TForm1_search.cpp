@@ -2,6 +2,7 @@
 // group, manufacturer and company filters, Dabas activation and the list's right-click menu.
 #include "app/ProgramState.h"
 #include "app/ui/TForm1.h"
+#include "calc/RowEditing.h"
 #include "food/FoodNameLists.h"
 #include "food/SearchList.h"
 #include "food/SearchListModel.h"
@@ -238,7 +239,7 @@ bool TForm1::Edit1KeyPress(QKeyEvent *event)
         if (enter) {
             selectFirstListItem();
             ListBoxLivs->setFocus();
-            if (text.contains(u':') && SearchFieldFreeText)
+            if (RowEditing::IsFreeText(text) && SearchFieldFreeText)
                 SearchFieldFreeText(text);
             return true;
         }
@@ -251,7 +252,7 @@ bool TForm1::Edit1KeyPress(QKeyEvent *event)
     }
     if (!enter)
         return false;
-    if (text.contains(u':')) {
+    if (RowEditing::IsFreeText(text)) {
         if (SearchFieldFreeText)
             SearchFieldFreeText(text);
         return true;

@@ -119,7 +119,10 @@ void MealGridEditor::setFoodList(QListView *list, SearchListModel *model)
 
 void MealGridEditor::PaintMealGrid()
 {
-    const QLocale locale;
+    // The locale's decimal separator but never its group separator: "1 234" or "1,234" in a cell
+    // would be read back as 1 or 1.234 g when the cell is committed without retyping.
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
     const MealRows &rows = parts.computation.currentMeal();
     const bool mealMode = parts.app.DisplayMode == 0;
     StringGridMaltid->setUpdatesEnabled(false);
@@ -213,9 +216,12 @@ void MealGridEditor::AddFood(int row, bool insert)
 bool MealGridEditor::AddFoodByCode(const QString &text)
 {
     Computation &comp = parts.computation;
-    const QString code = RowEditing::NationalCodeForm(text);
-    const std::optional<FoundFood> found =
-        parts.foods ? parts.foods->FindFood(code, LookupChain::StandardWeights) : std::optional<FoundFood>{};
+    // The delivered register keeps plain numbers; codes of the older "_" form are still found.
+    std::optional<FoundFood> found;
+    if (parts.foods)
+        for (const QString &code : RowEditing::TypedCodeCandidates(text))
+            if ((found = parts.foods->FindFood(code, LookupChain::StandardWeights)))
+                break;
     if (!found)
         return false;
     MealRows &rows = comp.currentMeal();
@@ -278,12 +284,15 @@ bool MealGridEditor::handleGridKey(QKeyEvent *key)
     switch (key->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter: {
-        // Nothing was typed: the shown text is rounded (a count of 1,08 shows as 1,1), so
-        // committing it would change the amount behind the user's back.
+        // Nothing was typed: the shown count and grams are rounded (a count of 1,08 shows as
+        // 1,1), so committing them would change the amount behind the user's back. A time is
+        // shown as kept, and Enter on it gives it to the rows below, as a typed one does.
         const int row = StringGridMaltid->SelectedRow();
         const int column = StringGridMaltid->currentColumn();
         if (column == 0 || column == 2) {
             Dialogs::information(StringGridMaltid->window(), parts.texts.text(u"program.NotThisColumn"));
+        } else if (column == 4 && row >= 1) {
+            CommitMealCell(row, column, StringGridMaltid->Cells(column, row), true);
         } else if (row >= 1) {
             StringGridMaltid->setCurrentCell(StringGrid::tableRow(row), 4);
             emit editingFinished();

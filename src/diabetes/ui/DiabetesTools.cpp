@@ -108,7 +108,10 @@ void InstallDiabetesTools(Shell &shell, ProgramState &state)
 
     // A new Computation, empty or about to be read from a file, has no glucose or insulin entries
     // (the typed ratios and the hourly factors stay); a cell being typed belonged to the old one.
+    // At start-up there is nothing of an earlier Computation to drop (and the windows do not exist).
     QObject::connect(&shell, &Shell::computationReplaced, &shell, [&shell, &state] {
+        if (state.app.StartingUp)
+            return;
         state.diabetes.clearDays();
         for (DiabetesEntryWindow *w :
              {static_cast<DiabetesEntryWindow *>(shell.child<TFormGlukos>(QStringLiteral("TFormGlukos"))),

@@ -127,13 +127,9 @@ void TFormInst::SettingsCreated()
 
 void TFormInst::RefreshFromSettings()
 {
-    // A share set as a number (a norm dividing the day into meals) replaces the typed text;
-    // in whole-day mode the shares are the whole day's, not the grid's.
-    if (!state.settings.WholeDayMode)
-        for (int m = 0; m < 9; ++m)
-            if (TextToNumber(state.settings.MealShareTexts[m]) / 100.0f != state.settings.MealShares[m])
-                state.settings.MealShareTexts[m] =
-                    SettingsFile::idealText(state.settings.MealShares[m] * 100.0f);
+    // The meal grid shows the typed texts, never the computed shares: those are the last
+    // recalculation's (1, 0, ... in whole-day mode) and would overwrite what the user typed
+    // since. A norm that divides the day sets the texts itself (SettingsFile::setMealShares).
     filling = true;
     for (int m = 0; m < 9; ++m)
         StringGridMaltider->SetCells(1, m + 1, state.settings.MealShareTexts[m]);

@@ -21,7 +21,7 @@ public:
     void SettingsCreated();
     // Refills both grids and the radio group from the settings (after a norm changed the
     // ideal distribution, a ketogenic norm the meal shares, or a file the whole-day mode).
-    // Outside whole-day mode a MealShares value that differs from its typed text wins.
+    // The meal grid shows the typed share texts.
     void RefreshFromSettings();
 
     StringGrid *StringGridMaltider = nullptr;
