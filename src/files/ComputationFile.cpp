@@ -116,51 +116,67 @@ void fillFromRegister(MealRow &row, const Amounts &a, const RegisterRow &food)
     row.timeSlot = a.slot;
 }
 
-// A Computation names the same foods again and again: each code is looked up in the registers
-// and made into a row once per file.
+// What one code line of a file stands for: its code after the article-number translation,
+// whether that code makes a free-text row, and the register food it names (looked up on first need).
+struct LineFood {
+    QString code;
+    bool freeText = false;
+    bool looked = false;
+    std::shared_ptr<RegisterRow> row;
+};
+
+// A Computation names the same foods again and again: each code line is translated, looked up in
+// the registers and made into a row once per file, so a row of the file costs one hash lookup.
 class CachedLookup {
 public:
     explicit CachedLookup(FoodLookup &lookup)
         : foods(lookup)
     {
     }
-    QString translated(const QString &code)
+    LineFood &forLine(const QString &line)
     {
-        auto it = articles.find(code);
-        if (it == articles.end())
-            it = articles.insert(code, foods.CodeForArticleNumber(code));
-        return it->isEmpty() ? code : *it;
-    }
-    const RegisterRow *find(const QString &code)
-    {
-        auto it = rows.find(code);
-        if (it == rows.end()) {
-            std::shared_ptr<RegisterRow> row;
-            if (auto found = foods.FindFood(code, LookupChain::OpenComputation))
-                row = std::make_shared<RegisterRow>(registerRow(code, *found));
-            it = rows.insert(code, row);
+        auto it = lines.find(line);
+        if (it == lines.end()) {
+            LineFood food;
+            const QString article = foods.CodeForArticleNumber(line);
+            food.code = article.isEmpty() ? line : article;
+            // A free text is told by a ":" among the characters its row keeps: one further on
+            // would give a row whose kept code no longer says free text, and that row would
+            // vanish when the file is saved and opened again. Such a line is a code like any other.
+            decltype(MealRow::code) kept;
+            kept.assign(food.code);
+            food.freeText = kept.contains(':');
+            it = lines.insert(line, std::move(food));
         }
-        return it->get();
+        return *it;
+    }
+    const RegisterRow *find(LineFood &food)
+    {
+        if (!food.looked) {
+            food.looked = true;
+            if (auto found = foods.FindFood(food.code, LookupChain::OpenComputation))
+                food.row = std::make_shared<RegisterRow>(registerRow(food.code, *found));
+        }
+        return food.row.get();
     }
 
 private:
     FoodLookup &foods;
-    QHash<QString, QString> articles;
-    QHash<QString, std::shared_ptr<RegisterRow>> rows;
+    QHash<QString, LineFood> lines;
 };
 
 void readFoodEntry(MealRow &row, const QString &line, const QString &amountsLine, CachedLookup &foods)
 {
-    emptyRow(row);
-    const QString code = foods.translated(line);
+    LineFood &food = foods.forLine(line);
+    const QString &code = food.code;
     const Amounts a = parseAmounts(amountsLine);
-    if (code == u"0")
+    if (code == u"0") {
+        emptyRow(row);
         return;
-    // A free text is told by a ":" among the characters its row keeps: one further on would give
-    // a row whose kept code no longer says free text, and that row would vanish when the file is
-    // saved and opened again. Such a line is a code like any other.
-    row.code.assign(code);
-    if (row.isFreeText()) {
+    }
+    if (food.freeText) {
+        emptyRow(row);
+        row.code.assign(code);
         row.name.assign(code);
         row.unitText.assign(a.unit);
         row.portionGrams = TextToNumber(a.portion);
@@ -169,8 +185,9 @@ void readFoodEntry(MealRow &row, const QString &line, const QString &amountsLine
         row.timeSlot = a.slot;
         return;
     }
-    if (const RegisterRow *food = foods.find(code))
-        fillFromRegister(row, a, *food);
+    // The register row replaces every byte of the row, so it needs no emptying first.
+    if (const RegisterRow *registerFood = foods.find(food))
+        fillFromRegister(row, a, *registerFood);
     else
         emptyRow(row); // no register holds the code
 }

@@ -50,25 +50,42 @@ QString textOf(const QVariant &v)
 
 } // namespace
 
-FoodRecord FoodRecordFromFields(const std::function<QVariant(int)> &field)
+namespace {
+
+// The one set of rules for a register row, over any source of fields: `text(position)` gives a
+// text field, `number(position, unknown)` a number field by numberOf's rules.
+template <class Fields> FoodRecord recordFrom(const Fields &f)
 {
     FoodRecord r;
-    r.code = textOf(field(RegisterLayout::CodePosition));
-    r.name = textOf(field(Pos::Name));
-    r.unit = textOf(field(Pos::Unit));
-    r.portionGrams = numberOf(field(Pos::Portion), 0);
-    r.kgPrice = TextToNumber(textOf(field(Pos::KgPrice)));
+    r.code = f.text(RegisterLayout::CodePosition);
+    r.name = f.text(Pos::Name);
+    r.unit = f.text(Pos::Unit);
+    r.portionGrams = f.number(Pos::Portion, 0);
+    r.kgPrice = TextToNumber(f.text(Pos::KgPrice));
     for (int u = 0; u < 4; ++u) {
-        r.unitGrams[u] = numberOf(field(Pos::FirstUnit + 2 * u), 0);
-        r.unitNames[u] = textOf(field(Pos::FirstUnit + 2 * u + 1));
+        r.unitGrams[u] = f.number(Pos::FirstUnit + 2 * u, 0);
+        r.unitNames[u] = f.text(Pos::FirstUnit + 2 * u + 1);
     }
-    r.wastePercent = numberOf(field(RegisterLayout::WastePosition), 0);
-    r.extraText = textOf(field(Pos::ExtraText));
-    r.www = textOf(field(Pos::Www));
-    r.group = textOf(field(Pos::Group));
+    r.wastePercent = f.number(RegisterLayout::WastePosition, 0);
+    r.extraText = f.text(Pos::ExtraText);
+    r.www = f.text(Pos::Www);
+    r.group = f.text(Pos::Group);
     for (int n = Nutrient::First; n <= Nutrient::Last; ++n)
-        r.nutrients[Nutrient::index(n)] = numberOf(field(n), -1);
+        r.nutrients[Nutrient::index(n)] = f.number(n, -1);
     return r;
+}
+
+struct VariantFields {
+    const std::function<QVariant(int)> &field;
+    QString text(int position) const { return textOf(field(position)); }
+    float number(int position, float unknown) const { return numberOf(field(position), unknown); }
+};
+
+} // namespace
+
+FoodRecord FoodRecordFromFields(const std::function<QVariant(int)> &field)
+{
+    return recordFrom(VariantFields{field});
 }
 
 namespace {
@@ -99,9 +116,78 @@ QVariant columnValue(sqlite3_stmt *statement, int column)
     }
 }
 
+// The fields of the statement's current row, read straight from SQLite. The registers hold
+// their numbers as REAL or NULL and their texts as UTF-8, so the common cases take no variant
+// and no conversion in SQLite; anything else goes the variant's way and so keeps its rules.
+// Every sqlite3_column_* call takes the connection's mutex; the reader holds it for the whole
+// table instead (see load) and reads each field once as a value.
+struct StatementFields {
+    sqlite3_stmt *statement;
+
+    QString text(int position) const
+    {
+        sqlite3_value *value = sqlite3_column_value(statement, position - 1);
+        switch (sqlite3_value_type(value)) {
+        case SQLITE_NULL:
+            return QString();
+        case SQLITE_TEXT: {
+            const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(value));
+            return QString::fromUtf8(text, sqlite3_value_bytes(value));
+        }
+        default:
+            return textOf(columnValue(statement, position - 1));
+        }
+    }
+
+    float number(int position, float unknown) const
+    {
+        sqlite3_value *value = sqlite3_column_value(statement, position - 1);
+        switch (sqlite3_value_type(value)) {
+        case SQLITE_NULL:
+            return unknown;
+        case SQLITE_FLOAT:
+            return float(sqlite3_value_double(value));
+        case SQLITE_TEXT:
+            if (sqlite3_value_bytes(value) == 0)
+                return unknown;
+            break;
+        default:
+            break;
+        }
+        return numberOf(columnValue(statement, position - 1), unknown);
+    }
+};
+
+// Holds the connection's mutex while one table is read: the values sqlite3_column_value gives
+// may only be read under it, and one lock for the table replaces two for every field.
+class ConnectionLock {
+public:
+    explicit ConnectionLock(sqlite3 *handle)
+        : mutex(sqlite3_db_mutex(handle))
+    {
+        sqlite3_mutex_enter(mutex); // no mutex (a single-thread build) makes both calls nothing
+    }
+    ~ConnectionLock() { sqlite3_mutex_leave(mutex); }
+    ConnectionLock(const ConnectionLock &) = delete;
+    ConnectionLock &operator=(const ConnectionLock &) = delete;
+
+private:
+    sqlite3_mutex *mutex;
+};
+
 struct StatementDeleter {
     void operator()(sqlite3_stmt *statement) const { sqlite3_finalize(statement); }
 };
+
+// The number of rows, to reserve room; 0 when it cannot be told (the reading then only grows).
+int rowCount(sqlite3 *handle, const QByteArray &sql)
+{
+    sqlite3_stmt *raw = nullptr;
+    if (sqlite3_prepare_v2(handle, sql.constData(), int(sql.size()), &raw, nullptr) != SQLITE_OK)
+        return 0;
+    const std::unique_ptr<sqlite3_stmt, StatementDeleter> statement(raw);
+    return sqlite3_step(raw) == SQLITE_ROW ? sqlite3_column_int(raw, 0) : 0;
+}
 
 } // namespace
 
@@ -129,12 +215,21 @@ Status FoodIndex::load(const QSqlDatabase &db, const QString &table, bool withAr
         return Status::failure(QStringLiteral("Tabellen %1 har inte registrets %2 fält")
                                    .arg(table)
                                    .arg(RegisterLayout::FieldCount));
-    const auto field = [raw](int position) { return columnValue(raw, position - 1); };
+    // Room for every row at once: growing would copy the records and rehash the codes again and again.
+    const QString count = QStringLiteral("SELECT count(*) FROM %1").arg(RegisterLayout::quoted(table));
+    if (const int rows = rowCount(handle, count.toUtf8()); rows > 0) {
+        foods.reserve(std::size_t(rows));
+        byCode.reserve(rows);
+        if (withArticleNumbers)
+            articles.reserve(rows);
+    }
+    const StatementFields fields{raw};
+    const ConnectionLock lock(handle);
     int rc = SQLITE_OK;
     while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
-        FoodRecord food = FoodRecordFromFields(field);
+        FoodRecord food = recordFrom(fields);
         if (withArticleNumbers) {
-            const QString article = textOf(field(Pos::ArticleNumber));
+            const QString article = fields.text(Pos::ArticleNumber);
             if (!article.isEmpty() && !articles.contains(article))
                 articles.insert(article, food.code);
         }
@@ -142,7 +237,7 @@ Status FoodIndex::load(const QSqlDatabase &db, const QString &table, bool withAr
         foods.push_back(std::move(food));
     }
     if (rc != SQLITE_DONE)
-        return failed(sqlite3_errmsg(handle));
+        return failed(sqlite3_errmsg(handle)); // under the lock: the message is still this failure's
     loaded = true;
     return Status::success();
 }

@@ -142,6 +142,44 @@ private slots:
         QCOMPARE(r.nutrients[Nutrient::index(20)], 3.5f);
     }
 
+    // The index reads the register straight from SQLite; every kind of stored field must give
+    // the record the table reader gives.
+    void indexReadsEveryFieldKindAsTheTableReader()
+    {
+        SqlTable &egna = registers.table(FoodRegister::Egna);
+        QVERIFY(putFood(egna, QStringLiteral("kinds"), QStringLiteral("Fältsorter"),
+                        {{3, qlonglong(120)},
+                         {7, 12.25},                     // a price stored as a number
+                         {14, QStringLiteral(" 4,5 ")},  // text with blanks around it
+                         {Protein, QStringLiteral("")},  // empty text: unknown
+                         {20, QStringLiteral("  ")},     // only blanks: unknown
+                         {21, QStringLiteral("ej tal")}, // text that is no number
+                         {22, qlonglong(7)},
+                         {87, QStringLiteral("30")},
+                         {88, qlonglong(5)}}) // a number where a text belongs
+                    .ok);
+        const auto found = registers.FindFood(QStringLiteral("kinds"), LookupChain::AddFood);
+        QVERIFY(found);
+        QVERIFY(egna.findKey(QStringLiteral("kinds")).value.value_or(false));
+        const FoodRecord fromTable = ReadFoodRecord(egna);
+        const FoodRecord &r = found->record;
+        QCOMPARE(r.code, fromTable.code);
+        QCOMPARE(r.name, fromTable.name);
+        QCOMPARE(r.portionGrams, fromTable.portionGrams);
+        QCOMPARE(r.kgPrice, fromTable.kgPrice);
+        QCOMPARE(r.wastePercent, fromTable.wastePercent);
+        QCOMPARE(r.unitGrams, fromTable.unitGrams);
+        QCOMPARE(r.unitNames, fromTable.unitNames);
+        QCOMPARE(r.nutrients, fromTable.nutrients);
+        QCOMPARE(r.portionGrams, 120.0f);
+        QCOMPARE(r.kgPrice, 12.25f);
+        QCOMPARE(r.nutrients[Nutrient::index(Protein)], -1.0f);
+        QCOMPARE(r.nutrients[Nutrient::index(20)], -1.0f);
+        QCOMPARE(r.nutrients[Nutrient::index(21)], 0.0f);
+        QCOMPARE(r.nutrients[Nutrient::index(22)], 7.0f);
+        QCOMPARE(r.unitNames[0], QStringLiteral("5"));
+    }
+
     void articleNumberGivesTheNationalCode()
     {
         QVERIFY(putFood(registers, FoodRegister::Brasol100, QStringLiteral("art"),
