@@ -12,7 +12,10 @@ QString UsageText()
         "              skriver sökträffarna som livsmedelslistan visar dem: raden, tab, dess tvillingrad;\n"
         "              sist antalet träffar\n"
         "  import-norms NORMER.csv DATABAS   bygger normtabellen normer\n"
-        "  sums FIL.diet   dagssummor, medelvärde och antal ätdagar för en sparad beräkning\n");
+        "  sums FIL.diet   dagssummor, medelvärde och antal ätdagar för en sparad beräkning\n"
+        "  statistics MAPP [--type 0|1|2|3] [--nutrient NR] [--meal-sums-only] [--per-file]\n"
+        "             [--selection FIL.nvval|all] [--norm FIL.norm]\n"
+        "              skriver MAPP/statistik.skv över beräkningarna i MAPP, som \"Skapa statistikfil\"\n");
 }
 
 int RunCommand(const QString &command, const QStringList &args, QTextStream &out, QTextStream &err)
@@ -28,6 +31,8 @@ int RunCommand(const QString &command, const QStringList &args, QTextStream &out
 
     if (command == u"sums")
         return SumsCommand(args, out, err);
+    if (command == u"statistics")
+        return StatisticsCommand(args, out, err);
     err << "Okänt kommando: " << command << "\n" << UsageText();
     return 2;
 }

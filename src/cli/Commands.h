@@ -16,3 +16,5 @@ int ImportRegistersCommand(const QStringList &args, QTextStream &out, QTextStrea
 int SearchCommand(const QStringList &args, QTextStream &out, QTextStream &err);
 
 int SumsCommand(const QStringList &args, QTextStream &out, QTextStream &err);
+
+int StatisticsCommand(const QStringList &args, QTextStream &out, QTextStream &err);

@@ -8,6 +8,7 @@
 #include "calc/ui/ResultViews.h"
 #include "food/SearchListModel.h"
 #include "widgets/Dialogs.h"
+#include "widgets/Shell.h"
 #include "widgets/StringGrid.h"
 
 #include <QApplication>
@@ -71,6 +72,9 @@ void TForm1::connectEditing()
 
 void TForm1::AddFood(int row, bool insert)
 {
+    // A subsystem that takes the chosen foods for now (the diet survey while it is shown) gets it.
+    if (shell->offerChosenFood(ListBoxLivsModel->twinAt(ListBoxLivs->currentIndex().row())))
+        return;
     Computation &comp = *state.computation;
     TakeUndoSnapshot(comp);
     const QModelIndex selected = ListBoxLivs->currentIndex();

@@ -1,6 +1,8 @@
 // Connections between the main window's features that are built in separate files.
 #include "app/ProgramState.h"
 #include "app/ui/TForm1.h"
+#include "reports/ui/StatisticsCommands.h"
+#include "surveys/ui/SurveyCommands.h"
 #include "widgets/Shell.h"
 
 #include <QAction>
@@ -45,4 +47,6 @@ void TForm1::installSubsystems()
     });
 
     // One line per subsystem, in the order their views refresh after a recalculation.
+    InstallStatisticsCommands(*shell, state);
+    InstallSurveyCommands(*shell, state);
 }
