@@ -16,7 +16,8 @@
 namespace {
 
 const char *const kUsage =
-    "Användning: velmora-cli statistics MAPP [--type 0|1|2|3] [--nutrient NR] [--meal-sums-only] [--per-file]\n"
+    "Användning: velmora-cli statistics MAPP [--type 0|1|2|3] [--nutrient NR] [--meal-sums-only] "
+    "[--per-file]\n"
     "                                        [--selection FIL.nvval|all] [--norm FIL.norm]\n";
 
 QString fromStart(const QString &name)
@@ -102,8 +103,8 @@ int StatisticsCommand(const QStringList &args, QTextStream &out, QTextStream &er
         // Without a file: the selection the program itself starts with.
         AppState app;
         ReadInitialDirectoryFile(programDir, app);
-        const QString file = a.selection.isEmpty() ? ProgramSelectionFile(app.InitialDirectory)
-                                                   : fromStart(a.selection);
+        const QString file =
+            a.selection.isEmpty() ? ProgramSelectionFile(app.InitialDirectory) : fromStart(a.selection);
         if (Status s = LoadSelection(selection, file); !s && !a.selection.isEmpty()) {
             err << s.message << "\n";
             return 1;

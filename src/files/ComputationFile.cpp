@@ -10,6 +10,7 @@
 #include <QHash>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 namespace ComputationFile {
 
@@ -117,60 +118,74 @@ void fillFromRegister(MealRow &row, const Amounts &a, const RegisterRow &food)
 }
 
 // A Computation names the same foods again and again: each code is looked up in the registers
-// and made into a row once per file.
+// and made into a row once per file (or once per run of files, see FoodCache).
 class CachedLookup {
 public:
+    // What a code line stands for: the code (a national article number translated) and, for a
+    // register food, its row.
+    struct Entry {
+        QString code;
+        std::shared_ptr<const RegisterRow> row;
+    };
+
     explicit CachedLookup(FoodLookup &lookup)
         : foods(lookup)
     {
     }
-    QString translated(const QString &code)
+    const Entry &entry(const QString &line)
     {
-        auto it = articles.find(code);
-        if (it == articles.end())
-            it = articles.insert(code, foods.CodeForArticleNumber(code));
-        return it->isEmpty() ? code : *it;
-    }
-    const RegisterRow *find(const QString &code)
-    {
-        auto it = rows.find(code);
-        if (it == rows.end()) {
-            std::shared_ptr<RegisterRow> row;
-            if (auto found = foods.FindFood(code, LookupChain::OpenComputation))
-                row = std::make_shared<RegisterRow>(registerRow(code, *found));
-            it = rows.insert(code, row);
-        }
-        return it->get();
+        auto it = entries.constFind(line);
+        if (it != entries.cend())
+            return *it;
+        Entry e;
+        const QString translated = foods.CodeForArticleNumber(line);
+        e.code = translated.isEmpty() ? line : translated;
+        if (e.code != u"0" && !e.code.contains(u':'))
+            if (auto found = foods.FindFood(e.code, LookupChain::OpenComputation))
+                e.row = std::make_shared<const RegisterRow>(registerRow(e.code, *found));
+        return *entries.insert(line, std::move(e));
     }
 
 private:
     FoodLookup &foods;
-    QHash<QString, QString> articles;
-    QHash<QString, std::shared_ptr<RegisterRow>> rows;
+    QHash<QString, Entry> entries;
 };
 
 void readFoodEntry(MealRow &row, const QString &line, const QString &amountsLine, CachedLookup &foods)
 {
-    emptyRow(row);
-    const QString code = foods.translated(line);
+    const CachedLookup::Entry &food = foods.entry(line);
     const Amounts a = parseAmounts(amountsLine);
-    if (code == u"0")
+    if (food.row) {
+        fillFromRegister(row, a, *food.row);
         return;
-    if (code.contains(u':')) {
-        row.code.assign(code);
-        row.name.assign(code);
+    }
+    emptyRow(row);
+    if (food.code == u"0")
+        return;
+    if (food.code.contains(u':')) {
+        row.code.assign(food.code);
+        row.name.assign(food.code);
         row.unitText.assign(a.unit);
         row.portionGrams = TextToNumber(a.portion);
         row.grams = TextToNumber(a.grams);
         row.timeText.assign(a.time);
         row.timeSlot = a.slot;
-        return;
     }
-    if (const RegisterRow *food = foods.find(code))
-        fillFromRegister(row, a, *food);
+    // A code no register holds leaves the row empty.
 }
 
 } // namespace
+
+struct FoodCache::Impl {
+    CachedLookup lookup;
+};
+
+FoodCache::FoodCache(FoodLookup &foods)
+    : d(std::make_unique<Impl>(Impl{CachedLookup(foods)}))
+{
+}
+
+FoodCache::~FoodCache() = default;
 
 QString CodeLine(const MealRow &row)
 {
@@ -269,7 +284,13 @@ Status ReadComputationBody(const QStringList &lines, Target t, QString &dateText
     int row = 0;
     int terminators = 0;
     DiabetesReadPosition position;
-    CachedLookup foods(t.foods);
+    std::optional<FoodCache> ownCache;
+    if (!t.cache)
+        ownCache.emplace(t.foods);
+    CachedLookup &foods = (t.cache ? *t.cache : *ownCache).impl().lookup;
+    if (t.rowsWritten)
+        for (auto &meals : *t.rowsWritten)
+            meals.fill(0);
     for (qsizetype i = HeaderLines; i < n; ++i) {
         const QString &line = lines[i];
         if (line.size() > MaxLineLength || !isTextLine(line))
@@ -299,6 +320,8 @@ Status ReadComputationBody(const QStringList &lines, Target t, QString &dateText
         if (amounts.size() > MaxLineLength || !isTextLine(amounts))
             return damaged(QStringLiteral("Rad %1 är ingen rad i en beräkning.").arg(i + 1));
         readFoodEntry(t.computation.Rows[day][meal][row], CodeOfLine(line), amounts, foods);
+        if (t.rowsWritten)
+            (*t.rowsWritten)[day][meal] = row;
     }
     if (terminators < Terminators)
         return damaged(QStringLiteral("Filen slutar i dag %1, måltid %2.").arg(day + 1).arg(meal + 1));
@@ -309,6 +332,9 @@ Status ReadOldLayout(const QStringList &lines, Target t, QStringList &missing)
 {
     qsizetype i = 0;
     const qsizetype n = lines.size();
+    if (t.rowsWritten)
+        for (auto &meals : *t.rowsWritten)
+            meals.fill(0);
     for (int d = 0; d < ComputationSize::Days; ++d)
         for (int m = 0; m < ComputationSize::Meals; ++m)
             for (int r = 1; r <= OldLayoutRows; ++r) {
@@ -322,6 +348,8 @@ Status ReadOldLayout(const QStringList &lines, Target t, QStringList &missing)
                     return damaged(QStringLiteral("Rad %1 är ingen rad i en beräkning.").arg(i - 1));
                 MealRow &row = t.computation.Rows[d][m][r];
                 emptyRow(row);
+                if (t.rowsWritten)
+                    (*t.rowsWritten)[d][m] = r;
                 if (code == u"0")
                     continue;
                 auto found = t.foods.FindFood(code, LookupChain::OpenOldComputation);

@@ -64,7 +64,8 @@ QStringList SourceTable::resultLines(int decimals) const
         if (e.name.isEmpty() || !(e.grams > 0.1f))
             continue;
         const QString amount = FixedNumber(double(e.amount), 8, decimals);
-        QString text = amount + u';' + QString::number(double(e.grams), 'f', 0) + u';' + e.code + u';' + e.name;
+        QString text =
+            amount + u';' + QString::number(double(e.grams), 'f', 0) + u';' + e.code + u';' + e.name;
         const qsizetype point = text.indexOf(u'.');
         if (point >= 0 && point < amount.size())
             text[point] = u','; // the decimal comma of the amount

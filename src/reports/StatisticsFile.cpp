@@ -171,18 +171,12 @@ void DailyAverageLine(const FileResults &file, const Options &options, const Nut
     QString line = file.fileName + QStringLiteral(";;");
     appendValues(line, r.PeriodAverage, options, catalogue);
     const EnergyShares &s = r.PeriodEnergyShares;
-    const float twelve[] = {Omega3Grams(r.PeriodAverage),
-                            Omega6Grams(r.PeriodAverage),
-                            s[EnergyShare::Protein],
-                            s[EnergyShare::Fat],
-                            s[EnergyShare::Carbohydrate],
-                            s[EnergyShare::Saturated],
-                            s[EnergyShare::Monounsaturated],
-                            s[EnergyShare::Polyunsaturated],
-                            s[EnergyShare::Alcohol],
-                            s[EnergyShare::Omega3],
-                            s[EnergyShare::Omega6],
-                            Omega6To3Ratio(r.PeriodAverage)};
+    const float twelve[] = {Omega3Grams(r.PeriodAverage),    Omega6Grams(r.PeriodAverage),
+                            s[EnergyShare::Protein],         s[EnergyShare::Fat],
+                            s[EnergyShare::Carbohydrate],    s[EnergyShare::Saturated],
+                            s[EnergyShare::Monounsaturated], s[EnergyShare::Polyunsaturated],
+                            s[EnergyShare::Alcohol],         s[EnergyShare::Omega3],
+                            s[EnergyShare::Omega6],          Omega6To3Ratio(r.PeriodAverage)};
     for (float v : twelve) {
         line += ShareText(v);
         line += u';';

@@ -30,6 +30,7 @@ StatisticsRun::StatisticsRun(Setup s)
     : setup(std::move(s))
     , computation(std::make_unique<Computation>())
     , results(std::make_unique<CalculationResults>())
+    , foodCache(setup.foods)
     , sources(setup.options.sourceNutrient)
     , writer(QDir(setup.folder).filePath(Statistics::fileName()))
 {
@@ -55,7 +56,8 @@ Status StatisticsRun::start()
     if (o.kind != Statistics::Kind::Sources) {
         write(Statistics::TitleLine(o, setup.catalogue));
     } else if (o.perFile && o.sourceNutrient > 0) {
-        write(QStringLiteral(";;") + setup.dateText + QStringLiteral(" Mapp ") + StatisticsFolderText(setup.folder));
+        write(QStringLiteral(";;") + setup.dateText + QStringLiteral(" Mapp ") +
+              StatisticsFolderText(setup.folder));
         write(QStringLiteral("fil;") + setup.catalogue.DisplayName[o.sourceNutrient] +
               QStringLiteral(";gram;Kod;Livsmedel"));
     }
@@ -64,15 +66,18 @@ Status StatisticsRun::start()
 
 void StatisticsRun::resetComputation()
 {
-    // Only the rows the previous file filled are emptied: clearing all 37,611 row slots for every
-    // file would cost more than reading the file. Every other row is as a new Computation has it,
-    // since only the readers write rows here and they leave an unused row empty.
+    // Only the rows the previous file's reader wrote are emptied: clearing all 37,611 row slots for
+    // every file would cost more than reading the file. Every other row is as a new Computation has
+    // it, since only the readers write rows here.
     Computation &c = *computation;
-    for (DayRows &day : c.Rows)
-        for (MealRows &meal : day)
-            for (int r = 1; r <= ComputationSize::RowsPerMeal; ++r)
+    for (int d = 0; d < ComputationSize::Days; ++d)
+        for (int m = 0; m < ComputationSize::Meals; ++m) {
+            MealRows &meal = c.Rows[d][m];
+            for (int r = 1; r <= rowsWritten[d][m]; ++r)
                 if (!meal[r].isEmpty())
                     meal[r] = emptyRow();
+            rowsWritten[d][m] = 0;
+        }
     for (int d = 0; d < ComputationSize::Days; ++d)
         c.DayNames[d] = DefaultDayName(d);
     c.DayIncluded.fill(true);
@@ -100,10 +105,12 @@ Status StatisticsRun::readFile(const QString &path)
     bool numeric = false;
     const bool old = ComputationFile::IsOldLayout(lines, numeric);
     if (!numeric)
-        return read ? Status::failure(ComputationFile::openFailed() + u'\n' +
-                                      QStringLiteral("Första raden är inget tal, så filen är ingen beräkning."))
+        return read ? Status::failure(
+                          ComputationFile::openFailed() + u'\n' +
+                          QStringLiteral("Första raden är inget tal, så filen är ingen beräkning."))
                     : read;
-    ComputationFile::Target target{*computation, setup.settings, diabetes, setup.foods};
+    ComputationFile::Target target{*computation, setup.settings, diabetes,
+                                   setup.foods,  &foodCache,     &rowsWritten};
     Status s;
     if (old) {
         // The oldest layout counts like any other file; its unknown codes leave empty rows.
@@ -141,8 +148,8 @@ void StatisticsRun::includeAnyway()
 
 void StatisticsRun::include()
 {
-    RecalculateResults({*computation, setup.settings, setup.norm, selection, setup.alcoholFactor, setup.texts,
-                        *results});
+    RecalculateResults(
+        {*computation, setup.settings, setup.norm, selection, setup.alcoholFactor, setup.texts, *results});
     const Statistics::Options &o = setup.options;
     const Statistics::FileResults file{current, *computation, *results};
     const Statistics::LineSink out = [this](const QString &line) { write(line); };

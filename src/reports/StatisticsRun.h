@@ -6,6 +6,7 @@
 #include "calc/CalculationResults.h"
 #include "calc/Computation.h"
 #include "diabetes/DiabetesEntries.h"
+#include "files/ComputationFile.h"
 #include "food/FoodLookup.h"
 #include "food/NutrientCatalogue.h"
 #include "food/NutrientSelection.h"
@@ -83,6 +84,10 @@ private:
     std::unique_ptr<Computation> computation;
     std::unique_ptr<CalculationResults> results;
     DiabetesEntries diabetes;
+    // Every code met is looked up in the registers once per run, and only the rows a file filled
+    // are emptied before the next one.
+    ComputationFile::FoodCache foodCache;
+    ComputationFile::RowsWritten rowsWritten{};
     SourceTable sources;
     TextFileWriter writer;
     QStringList lines; // the current file's lines, kept between files to reuse their memory

@@ -17,7 +17,8 @@ QString cleanCell(QString text)
 
 bool isAmountColumn(int column)
 {
-    return column >= SurveyColumn::FirstAmount && column < SurveyColumn::FirstAmount + SurveyColumn::MaxNutrients;
+    return column >= SurveyColumn::FirstAmount &&
+           column < SurveyColumn::FirstAmount + SurveyColumn::MaxNutrients;
 }
 
 } // namespace
@@ -36,7 +37,8 @@ QString RegisterNumberText(float value)
 SurveyRegistration::SurveyRegistration(const QList<int> &nutrients, const NutrientCatalogue &catalogue)
     : columns(nutrients.mid(0, SurveyColumn::MaxNutrients))
 {
-    static const char *const fixed[] = {"", "ID", "Dagnr", "Dag Id", "Måltid", "Gram", "Livsmedel", "Livskod"};
+    static const char *const fixed[] = {"",       "ID",   "Dagnr",     "Dag Id",
+                                        "Måltid", "Gram", "Livsmedel", "Livskod"};
     for (int c = 0; c < SurveyColumn::FirstAmount; ++c)
         titles[c] = QString::fromUtf8(fixed[c]);
     for (int k = 0; k < columns.size(); ++k) {
@@ -133,8 +135,9 @@ int SurveyRegistration::addFood(const FoodRecord &food, const QString &code)
     setCell(Food, line, food.name);
     setCell(Code, line, code);
     setCell(Unit, line, food.unit);
-    setCell(Unit + 1, line, food.unit.isEmpty() && food.portionGrams == 0 ? QString()
-                                                                         : RegisterNumberText(food.portionGrams));
+    setCell(Unit + 1, line,
+            food.unit.isEmpty() && food.portionGrams == 0 ? QString()
+                                                          : RegisterNumberText(food.portionGrams));
     for (int u = 0; u < 4; ++u) {
         const bool none = food.unitNames[u].isEmpty() && food.unitGrams[u] == 0;
         setCell(FirstExtraUnit + 2 * u, line, food.unitNames[u]);

@@ -24,7 +24,7 @@ constexpr int Code = 7;
 constexpr int FirstAmount = 8;   // 8 .. 7 + K
 constexpr int FirstPer100g = 68; // 68 .. 67 + K
 constexpr int MaxNutrients = 60;
-constexpr int Unit = 130;      // "Enhet", then "gram"
+constexpr int Unit = 130;           // "Enhet", then "gram"
 constexpr int FirstExtraUnit = 132; // "Enhet1", "gram1", ... "Enhet4", "gram4" at 132 to 139
 constexpr int Count = 140;
 } // namespace SurveyColumn

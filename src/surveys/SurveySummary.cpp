@@ -69,7 +69,8 @@ std::vector<SurveySummaryLine> ComputeSurveySummary(const SurveyRegistration &su
     return out;
 }
 
-QString SurveySummaryCell(const std::vector<SurveySummaryLine> &summary, int column, int line, int nutrientColumns)
+QString SurveySummaryCell(const std::vector<SurveySummaryLine> &summary, int column, int line,
+                          int nutrientColumns)
 {
     if (line < 1 || line > int(summary.size()))
         return column == 0 && line >= 1 ? QString::number(line) : QString();

@@ -32,10 +32,11 @@ FakeFoodLookup &foods()
         FakeFoodLookup f;
         f.add(FoodRegister::Brasol100, makeFood(QStringLiteral("X"), QStringLiteral("Xfood"), 10, 0, 0));
         f.add(FoodRegister::Brasol100, makeFood(QStringLiteral("Y"), QStringLiteral("Yfood"), 0, 10, 0));
-        f.add(FoodRegister::Brasol100, makeFood(QStringLiteral("Z"), QStringLiteral("Zfood"), 12.5f, 0, 0.1f));
+        f.add(FoodRegister::Brasol100,
+              makeFood(QStringLiteral("Z"), QStringLiteral("Zfood"), 12.5f, 0, 0.1f));
         FoodRecord w = makeFood(QStringLiteral("W"), QStringLiteral("Wfood"), 0, 10, 0);
-        w.nutrients[Nutrient::index(58)] = 2;   // C18:2
-        w.nutrients[Nutrient::index(59)] = 1;   // C18:3
+        w.nutrients[Nutrient::index(58)] = 2;    // C18:2
+        w.nutrients[Nutrient::index(59)] = 1;    // C18:3
         w.nutrients[Nutrient::index(61)] = 0.5f; // C20:5
         f.add(FoodRegister::Brasol100, w);
         return f;
@@ -152,10 +153,9 @@ private slots:
         writeTwoFiles(folder);
         const Outcome out = runOver(folder.path(), options(Statistics::Kind::DaySums));
         QVERIFY(out.written);
-        const QStringList expected{titleLine(QStringLiteral("Identitet;DAG;")),
-                                   QStringLiteral("a.diet;Måndag;710;20,0;0;"),
-                                   QStringLiteral("a.diet;Onsdag;170;10,0;0;"),
-                                   QStringLiteral("b.diet;Dag 2;214;12,5;0;")};
+        const QStringList expected{
+            titleLine(QStringLiteral("Identitet;DAG;")), QStringLiteral("a.diet;Måndag;710;20,0;0;"),
+            QStringLiteral("a.diet;Onsdag;170;10,0;0;"), QStringLiteral("b.diet;Dag 2;214;12,5;0;")};
         QCOMPARE(out.lines, expected);
     }
 
@@ -196,9 +196,10 @@ private slots:
         folder.write(QStringLiteral("w.diet"), dietFileLines({{0, 0, QStringLiteral("W"), 100}}));
         const Outcome out = runOver(folder.path(), options(Statistics::Kind::DailyAverages));
         QCOMPARE(out.lines.size(), 4);
-        QCOMPARE(out.lines[0], titleLine(QStringLiteral("Identitet;DAG;")) +
-                                   QStringLiteral("OMEGA3 g;OMEGA6 g;PROT%;FETT%;KOLH%;SFA%;MUFA%;PUFA%;ALKO%;N3%;"
-                                                  "N6%;N6/N3;"));
+        QCOMPARE(out.lines[0],
+                 titleLine(QStringLiteral("Identitet;DAG;")) +
+                     QStringLiteral("OMEGA3 g;OMEGA6 g;PROT%;FETT%;KOLH%;SFA%;MUFA%;PUFA%;ALKO%;N3%;"
+                                    "N6%;N6/N3;"));
         // a.diet: two eaten days, 880 kJ and 20 + 10 g protein and 10 g fat in all.
         QCOMPARE(out.lines[1], QStringLiteral("a.diet;;440;15,0;0;0;0;58,0;42,0;0;0;0;0;0;0;0;0;"));
         // Omega-3 = C18:3 + C20:5 = 1.5 g, omega-6 = C18:2 = 2 g, their ratio 1.3.
@@ -213,8 +214,9 @@ private slots:
         o.sourceNutrient = 0;
         const Outcome out = runOver(folder.path(), o);
         // X from two meals of a.diet is one line; the grams are right-aligned in eight characters.
-        const QStringList expected{QStringLiteral("gram;gram;livsmedel"), QStringLiteral("     300;300;X;Xfood"),
-                                   QStringLiteral("     100;100;Z;Zfood"), QStringLiteral("     100;100;Y;Yfood")};
+        const QStringList expected{
+            QStringLiteral("gram;gram;livsmedel"), QStringLiteral("     300;300;X;Xfood"),
+            QStringLiteral("     100;100;Z;Zfood"), QStringLiteral("     100;100;Y;Yfood")};
         QCOMPARE(out.lines, expected);
     }
 
@@ -226,12 +228,13 @@ private slots:
         Statistics::Options o = options(Statistics::Kind::Sources);
         o.sourceNutrient = 19;
         const Outcome out = runOver(folder.path(), o);
-        const QString heading = QStringLiteral(";;2026-12-11 Mapp ") + QDir::toNativeSeparators(folder.path()) +
+        const QString heading = QStringLiteral(";;2026-12-11 Mapp ") +
+                                QDir::toNativeSeparators(folder.path()) +
                                 QStringLiteral(" Summa 3 registreringar");
         // Z of b.diet and c.diet: 12.5 + 37.5 g protein from 400 g; the largest first.
-        const QStringList expected{heading, name(19) + QStringLiteral(";gram;Kod;Livsmedel"),
-                                   QStringLiteral("    50,0;400;Z;Zfood"), QStringLiteral("    30,0;300;X;Xfood"),
-                                   QStringLiteral("     0,0;100;Y;Yfood")};
+        const QStringList expected{
+            heading, name(19) + QStringLiteral(";gram;Kod;Livsmedel"), QStringLiteral("    50,0;400;Z;Zfood"),
+            QStringLiteral("    30,0;300;X;Xfood"), QStringLiteral("     0,0;100;Y;Yfood")};
         QCOMPARE(out.lines, expected);
     }
 
@@ -251,11 +254,10 @@ private slots:
         QCOMPARE(runOver(folder.path(), o).lines, expected);
 
         o.sourceNutrient = 0;
-        expected = QStringList{QStringLiteral("filnr;gram;gram;Kod;Livsmedel"),
-                               QStringLiteral("a.diet;     300;300;X;Xfood"),
-                               QStringLiteral("a.diet;     100;100;Y;Yfood"),
-                               QStringLiteral("filnr;gram;gram;Kod;Livsmedel"),
-                               QStringLiteral("b.diet;     100;100;Z;Zfood")};
+        expected = QStringList{
+            QStringLiteral("filnr;gram;gram;Kod;Livsmedel"), QStringLiteral("a.diet;     300;300;X;Xfood"),
+            QStringLiteral("a.diet;     100;100;Y;Yfood"), QStringLiteral("filnr;gram;gram;Kod;Livsmedel"),
+            QStringLiteral("b.diet;     100;100;Z;Zfood")};
         QCOMPARE(runOver(folder.path(), o).lines, expected);
     }
 
@@ -334,10 +336,19 @@ private slots:
     void eachFileStartsFromAnEmptyComputation()
     {
         Folder folder;
-        // a.diet fills a row that b.diet leaves empty, and names its days; b.diet has neither.
+        // a.diet fills rows that b.diet leaves empty (one after a code no register holds), and
+        // names its days; b.diet has neither.
         writeTwoFiles(folder);
+        folder.write(QStringLiteral("a.diet"), dietFileLines({{0, 0, QStringLiteral("X"), 200},
+                                                              {0, 2, QStringLiteral("Y"), 100},
+                                                              {1, 1, QStringLiteral("NOPE"), 100},
+                                                              {1, 1, QStringLiteral("X"), 100}}));
         const QStringList lines = runOver(folder.path(), options(Statistics::Kind::DaySums)).lines;
-        QCOMPARE(lines.filter(QStringLiteral("b.diet")), QStringList{QStringLiteral("b.diet;Dag 2;214;12,5;0;")});
+        QCOMPARE(lines.filter(QStringLiteral("a.diet")),
+                 (QStringList{QStringLiteral("a.diet;Måndag;710;20,0;0;"),
+                              QStringLiteral("a.diet;Tisdag;170;10,0;0;")}));
+        QCOMPARE(lines.filter(QStringLiteral("b.diet")),
+                 QStringList{QStringLiteral("b.diet;Dag 2;214;12,5;0;")});
     }
 };
 

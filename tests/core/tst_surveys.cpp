@@ -1,10 +1,10 @@
 // Diet-survey registrations: food lines, their amounts, the ".skv" file and the summary.
 #include "base/TextFile.h"
 #include "food/NutrientCatalogue.h"
+#include "support/FakeFoodLookup.h"
 #include "surveys/SurveyFile.h"
 #include "surveys/SurveyRegistration.h"
 #include "surveys/SurveySummary.h"
-#include "support/FakeFoodLookup.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,7 +22,8 @@ const QList<int> kNutrients{15, 19, 28};
 
 FoodRecord milk()
 {
-    FoodRecord f = makeFood(QStringLiteral("M"), QStringLiteral("Mjölk"), 3.4f, 0.5f, 4.8f, 200, QStringLiteral("glas"));
+    FoodRecord f =
+        makeFood(QStringLiteral("M"), QStringLiteral("Mjölk"), 3.4f, 0.5f, 4.8f, 200, QStringLiteral("glas"));
     f.unitNames = {QStringLiteral("port"), QStringLiteral("dl"), QString(), QString()};
     f.unitGrams = {250, 45, 0, 0};
     return f;
@@ -168,7 +169,8 @@ private slots:
     {
         SurveyRegistration s(kNutrients, catalogue());
         for (int i = 1; i <= 10; ++i)
-            putLine(s, i, QStringLiteral("P1"), QStringLiteral("1"), QStringLiteral("frukost"), {12.5f, 1, 0});
+            putLine(s, i, QStringLiteral("P1"), QStringLiteral("1"), QStringLiteral("frukost"),
+                    {12.5f, 1, 0});
         QTemporaryDir dir;
         const QString file = SurveyFile::WithSkvExtension(dir.filePath(QStringLiteral("reg.txt")));
         QCOMPARE(file, dir.filePath(QStringLiteral("reg.skv")));
@@ -180,7 +182,8 @@ private slots:
         for (const QString &line : lines)
             QCOMPARE(line.count(u';'), 141);
         QVERIFY(lines[0].startsWith(QStringLiteral(";ID;Dagnr;Dag Id;Måltid;Gram;Livsmedel;Livskod;")));
-        QVERIFY2(lines[1].startsWith(QStringLiteral("1;P1;1;;frukost;;mat;;12,5;1;0;")), qPrintable(lines[1]));
+        QVERIFY2(lines[1].startsWith(QStringLiteral("1;P1;1;;frukost;;mat;;12,5;1;0;")),
+                 qPrintable(lines[1]));
 
         // Read back: the cells as they stand.
         SurveyRegistration back(kNutrients, catalogue());
@@ -207,10 +210,12 @@ private slots:
             const char *id, *day, *meal, *kj;
         };
         const Expected expected[] = {
-            {"P1", "1", "frukost", "150.00"},  {"P1", "1", "lunch", "200.00"},     {"P1", "1", "Dagsumma", "350.00"},
-            {"P1", "2", "frukost", "300.00"},  {"P1", "2", "Dagsumma", "300.00"},  {"P1", "Medelvärde", "", "325.00"},
-            {"P2", "1", "lunch", "10.00"},     {"P2", "1", "Dagsumma", "10.00"},   {"P2", "2", "lunch", "30.00"},
-            {"P2", "2", "Dagsumma", "30.00"},  {"P2", "Medelvärde", "", "20.00"},
+            {"P1", "1", "frukost", "150.00"},  {"P1", "1", "lunch", "200.00"},
+            {"P1", "1", "Dagsumma", "350.00"}, {"P1", "2", "frukost", "300.00"},
+            {"P1", "2", "Dagsumma", "300.00"}, {"P1", "Medelvärde", "", "325.00"},
+            {"P2", "1", "lunch", "10.00"},     {"P2", "1", "Dagsumma", "10.00"},
+            {"P2", "2", "lunch", "30.00"},     {"P2", "2", "Dagsumma", "30.00"},
+            {"P2", "Medelvärde", "", "20.00"},
         };
         QCOMPARE(int(sum.size()), int(std::size(expected)));
         for (int i = 0; i < int(std::size(expected)); ++i) {
@@ -221,7 +226,7 @@ private slots:
             QCOMPARE(cell(8, line), QString::fromUtf8(expected[i].kj));
         }
         QCOMPARE(cell(9, 6), QStringLiteral("5.00")); // protein: (1 + 2 + 3 + 4) / 2
-        QCOMPARE(cell(11, 6), QString());           // no fourth nutrient
+        QCOMPARE(cell(11, 6), QString());             // no fourth nutrient
         QCOMPARE(cell(0, 6), QStringLiteral("6"));
 
         const QStringList exported = SurveySummaryExportLines(sum, 3);

@@ -72,7 +72,7 @@ void TForm1::connectEditing()
 
 void TForm1::AddFood(int row, bool insert)
 {
-    // A subsystem that takes the chosen foods for now (the diet survey while it is shown) gets it.
+    // While a subsystem takes the chosen foods (the diet survey while it is shown), they go there.
     if (shell->offerChosenFood(ListBoxLivsModel->twinAt(ListBoxLivs->currentIndex().row())))
         return;
     Computation &comp = *state.computation;

@@ -25,7 +25,8 @@ QAction *beforeExit(QMenu *menu)
 void InstallStatisticsCommands(Shell &shell, ProgramState &state)
 {
     QMenu *file = shell.menu(QStringLiteral("Arkiv1"));
-    QAction *command = actionNamed(file, QStringLiteral("Utskrifttillstatistikfil1"), QString(), beforeExit(file));
+    QAction *command =
+        actionNamed(file, QStringLiteral("Utskrifttillstatistikfil1"), QString(), beforeExit(file));
     const auto setText = [command, &state] {
         command->setText(state.texts.text(u"TForm1.Utskrifttillstatistikfil1"));
     };

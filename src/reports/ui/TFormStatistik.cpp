@@ -13,8 +13,8 @@
 #include <QFileSystemModel>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHideEvent>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -101,7 +101,8 @@ void TFormStatistik::buildLayout()
     ListBoxNv->setUniformItemSizes(true);
     ListBoxNv->setStyleSheet(QStringLiteral("QListWidget { color: red; }"));
     const int rowHeight = ListBoxNv->fontMetrics().height() + 4;
-    ListBoxNv->setFixedHeight(rowHeight * NutrientRows + ListBoxNv->horizontalScrollBar()->sizeHint().height() + 8);
+    ListBoxNv->setFixedHeight(rowHeight * NutrientRows +
+                              ListBoxNv->horizontalScrollBar()->sizeHint().height() + 8);
     ListBoxNv->hide();
     choice->addWidget(ListBoxNv, 1);
     top->addLayout(choice);
@@ -136,12 +137,20 @@ void TFormStatistik::fillNutrientList()
     for (int item = 1; item < Statistics::SourceNutrientItemCount; ++item)
         ListBoxNv->addItem(state.catalogue.DisplayName[Statistics::SourceNutrientOfItem(item)]);
     ListBoxNv->setCurrentRow(chosen);
+    // Five whole columns: each as wide as the longest name.
+    int widest = 0;
+    for (int i = 0; i < ListBoxNv->count(); ++i)
+        widest = std::max(widest, ListBoxNv->fontMetrics().horizontalAdvance(ListBoxNv->item(i)->text()));
+    const int rowHeight = ListBoxNv->fontMetrics().height() + 4;
+    ListBoxNv->setGridSize(QSize(widest + 14, rowHeight));
+    ListBoxNv->setMinimumWidth(5 * (widest + 14) + 2 * ListBoxNv->frameWidth() + 8);
 }
 
 void TFormStatistik::DirectoryListBox1Click(const QString &chosen)
 {
     folder = QDir(chosen).absolutePath();
-    LabelMapp->setText(state.texts.text(u"TFormStatistik.LabelMapp") + u' ' + QDir::toNativeSeparators(folder));
+    LabelMapp->setText(state.texts.text(u"TFormStatistik.LabelMapp") + u' ' +
+                       QDir::toNativeSeparators(folder));
     const QModelIndex index = folders->index(folder);
     if (index.isValid() && DirectoryListBox1->currentIndex() != index) {
         DirectoryListBox1->setCurrentIndex(index);
@@ -191,9 +200,9 @@ void TFormStatistik::Button2Click()
     QStringList files;
     for (int i = 0; i < ListBox1->count(); ++i)
         files.append(ListBox1->item(i)->text());
-    run = std::make_unique<StatisticsRun>(StatisticsRun::Setup{folder, files, options, state.catalogue, state.texts,
-                                                               state.settings, state.norm, state.app.AlcoholFactor,
-                                                               *state.foods, Statistics::TodayText()});
+    run = std::make_unique<StatisticsRun>(
+        StatisticsRun::Setup{folder, files, options, state.catalogue, state.texts, state.settings, state.norm,
+                             state.app.AlcoholFactor, *state.foods, Statistics::TodayText()});
     if (Status s = run->start(); !s) {
         run.reset();
         Dialogs::information(this, s.message);
@@ -234,8 +243,10 @@ void TFormStatistik::runSomeFiles()
         }
     }
     ProgressBar1->setValue(run->done());
-    ProgressBar1->setFormat(
-        state.texts.text(u"TFormStatistik.Progress").arg(run->currentFile()).arg(run->done()).arg(run->total()));
+    ProgressBar1->setFormat(state.texts.text(u"TFormStatistik.Progress")
+                                .arg(run->currentFile())
+                                .arg(run->done())
+                                .arg(run->total()));
 }
 
 void TFormStatistik::endRun(bool completed)
@@ -286,8 +297,8 @@ void TFormStatistik::hideEvent(QHideEvent *event)
     // Closing the window gives up a run that is going on.
     cancelRun();
     EditKlart->hide();
-    if (auto *selection = parentWidget() ? parentWidget()->findChild<QWidget *>(QStringLiteral("Tformnvval"))
-                                         : nullptr)
+    if (auto *selection =
+            parentWidget() ? parentWidget()->findChild<QWidget *>(QStringLiteral("Tformnvval")) : nullptr)
         selection->hide();
     QWidget::hideEvent(event);
 }

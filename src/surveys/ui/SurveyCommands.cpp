@@ -26,7 +26,9 @@ void InstallSurveyCommands(Shell &shell, ProgramState &state)
 {
     QMenu *file = shell.menu(QStringLiteral("Arkiv1"));
     QAction *command = actionNamed(file, QStringLiteral("Kostundersokningar1"), QString(), beforeExit(file));
-    const auto setText = [command, &state] { command->setText(state.texts.text(u"TForm1.Kostundersokningar1")); };
+    const auto setText = [command, &state] {
+        command->setText(state.texts.text(u"TForm1.Kostundersokningar1"));
+    };
     setText();
     QObject::connect(&state.texts, &TextTable::changed, command, setText);
     QObject::connect(command, &QAction::triggered, &shell, [&shell, &state] {

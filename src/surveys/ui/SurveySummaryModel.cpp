@@ -2,8 +2,8 @@
 
 #include <QPalette>
 
-SurveySummaryModel::SurveySummaryModel(const std::vector<SurveySummaryLine> &summary, const QStringList &columnTitles,
-                                       QObject *parent)
+SurveySummaryModel::SurveySummaryModel(const std::vector<SurveySummaryLine> &summary,
+                                       const QStringList &columnTitles, QObject *parent)
     : QAbstractTableModel(parent)
     , lines(summary)
     , titles(columnTitles)

@@ -11,7 +11,8 @@
 class SurveySummaryModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    SurveySummaryModel(const std::vector<SurveySummaryLine> &lines, const QStringList &titles, QObject *parent = nullptr);
+    SurveySummaryModel(const std::vector<SurveySummaryLine> &lines, const QStringList &titles,
+                       QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;

@@ -38,12 +38,20 @@ TFormForsk2::TFormForsk2(ProgramState &programState, QWidget *parent)
     KeepWindowTexts(this, state.texts, [this] { applyTitles(); });
 }
 
+TFormForsk2::~TFormForsk2()
+{
+    // The grid and its model read the lines and titles, which go before the widgets do.
+    delete Grid1;
+    delete Grid1Model;
+}
+
 void TFormForsk2::applyTitles()
 {
     titles = QStringList(SurveySummaryColumn::Count, QString());
     for (int c = 1; c <= SurveyColumn::Code; ++c)
         titles[c] = state.texts.text(QStringLiteral("TFormForsk2.Title%1").arg(c));
-    for (int j = 0; j < nutrientTitles.size() && SurveyColumn::FirstAmount + j < SurveySummaryColumn::Count; ++j)
+    for (int j = 0; j < nutrientTitles.size() && SurveyColumn::FirstAmount + j < SurveySummaryColumn::Count;
+         ++j)
         titles[SurveyColumn::FirstAmount + j] = nutrientTitles[j];
     Grid1Model->reset(Grid1Model->nutrientColumns());
 }
@@ -66,8 +74,9 @@ QString TFormForsk2::Cells(int column, int line) const
 bool TFormForsk2::ExportSummary()
 {
     Dialogs::information(this, state.texts.text(u"TFormForsk2.NotSameName"));
-    const QString chosen = Dialogs::saveFileName(this, state.texts.text(u"TFormForsk2.ExportTitle"),
-                                                 state.app.InitialDirectory, state.texts.text(u"TFormForsk2.ExportFilter"));
+    const QString chosen =
+        Dialogs::saveFileName(this, state.texts.text(u"TFormForsk2.ExportTitle"), state.app.InitialDirectory,
+                              state.texts.text(u"TFormForsk2.ExportFilter"));
     if (chosen.isEmpty())
         return false;
     const QStringList out = SurveySummaryExportLines(lines, Grid1Model->nutrientColumns());

@@ -17,6 +17,7 @@ class TFormForsk2 : public QWidget {
     Q_OBJECT
 public:
     TFormForsk2(ProgramState &state, QWidget *parent = nullptr);
+    ~TFormForsk2() override;
 
     // The summary to show, with the titles of the nutrient columns (from column 8).
     void setSummary(std::vector<SurveySummaryLine> lines, const QStringList &nutrientTitles);

@@ -48,7 +48,12 @@ TFormForskning::TFormForskning(ProgramState &programState, Shell &theShell, QWid
     KeepWindowTexts(this, state.texts, [this] { applyTitles(); });
 }
 
-TFormForskning::~TFormForskning() = default;
+TFormForskning::~TFormForskning()
+{
+    // The grid and its model read the registration, which goes before the widgets do.
+    delete Grid1;
+    delete Grid1Model;
+}
 
 void TFormForskning::buildLayout()
 {
@@ -124,7 +129,6 @@ void TFormForskning::buildLayout()
     ListBoxVikter = named(new QListWidget(this), "ListBoxVikter");
     ListBoxVikter->setStyleSheet(QStringLiteral("QListWidget { background: #87ceeb; }"));
     ListBoxVikter->setFont(QFont(QStringLiteral("Courier New")));
-    ListBoxVikter->resize(220, 130);
     ListBoxVikter->hide();
     Memo3 = named(new QPlainTextEdit(this), "Memo3");
     Memo3->setReadOnly(true);
@@ -376,6 +380,13 @@ void TFormForskning::showUnitList(int line, const QPoint &viewportPos)
     ListBoxVikter->clear();
     setCurrentCell(SurveyColumn::Grams, line);
     ListBoxVikter->addItems(SurveyUnitLines(*survey, line));
+    int widest = 0;
+    for (int i = 0; i < ListBoxVikter->count(); ++i)
+        widest =
+            std::max(widest, ListBoxVikter->fontMetrics().horizontalAdvance(ListBoxVikter->item(i)->text()));
+    ListBoxVikter->resize(std::max(160, widest + 24),
+                          ListBoxVikter->count() * ListBoxVikter->sizeHintForRow(0) +
+                              2 * ListBoxVikter->frameWidth() + 4);
     const QPoint at = Grid1->viewport()->mapTo(this, viewportPos);
     ListBoxVikter->move(std::min(at.x(), std::max(0, width() - ListBoxVikter->width())), at.y() + 4);
     ListBoxVikter->show();

@@ -36,12 +36,12 @@ public:
     bool takeChosenFood(const QString &twinLine);
     // The food on the first free line; the subject, day and meal of the line above come with it.
     void AddFoodToSurvey(const FoodRecord &food, const QString &code);
-    void RemoveLine();  // "Ta bort rad"
-    void InsertLine();  // "Skjut in tom rad"
+    void RemoveLine(); // "Ta bort rad"
+    void InsertLine(); // "Skjut in tom rad"
     // "Ny": false when the user kept the registration (Cancel, or a save that did not happen).
     bool StartNew();
-    bool SaveSurvey();  // "Spara"
-    void LoadSurvey();  // "Hämta"
+    bool SaveSurvey(); // "Spara"
+    void LoadSurvey(); // "Hämta"
     // "Visa resultat" and after every change while the summary is shown.
     void ComputeSummary();
     void Timer1Timer();
