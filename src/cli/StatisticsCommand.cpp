@@ -64,7 +64,7 @@ bool parse(const QStringList &args, Arguments &a, QTextStream &err)
         } else if (arg == u"--norm" && hasValue) {
             a.norm = fromStart(args[++i]);
         } else if (!arg.startsWith(u"--") && a.folder.isEmpty()) {
-            a.folder = fromStart(arg);
+            a.folder = QDir::cleanPath(fromStart(arg));
         } else {
             err << "Okänt eller ofullständigt argument: " << arg << "\n";
             return false;

@@ -40,11 +40,11 @@ void SourceTable::addRow(const MealRow &row)
     float amount = nutrient == 0 ? row.grams : row.nutrients[Nutrient::index(nutrient)] * 0.01f * row.grams;
     if (!(amount >= 0.00001f))
         amount = 0;
-    const QString name = row.name.toString();
-    auto it = byName.constFind(name);
+    const QByteArray key = QByteArray::fromRawData(row.name.chars, row.name.length);
+    auto it = byName.constFind(key);
     if (it == byName.cend()) {
-        byName.insert(name, int(entries.size()));
-        entries.push_back({name, row.code.toString().left(CodeLength), row.grams, amount});
+        byName.insert(QByteArray(key.constData(), key.size()), int(entries.size()));
+        entries.push_back({row.name.toString(), row.code.toString().left(CodeLength), row.grams, amount});
         return;
     }
     Entry &e = entries[std::size_t(*it)];

@@ -3,6 +3,7 @@
 #include "calc/CalculationResults.h"
 #include "calc/Computation.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -37,5 +38,7 @@ private:
     };
     int nutrient;
     std::vector<Entry> entries; // in order of first appearance
-    QHash<QString, int> byName;
+    // By the name as the row holds it (Windows-1252 bytes): a row's name is decoded only when it
+    // brings a new food.
+    QHash<QByteArray, int> byName;
 };

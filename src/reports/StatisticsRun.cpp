@@ -23,7 +23,7 @@ const MealRow &emptyRow()
 
 QString StatisticsFolderText(const QString &folder)
 {
-    return QDir::toNativeSeparators(QDir(folder).absolutePath());
+    return QDir::toNativeSeparators(QDir::cleanPath(QDir(folder).absolutePath()));
 }
 
 StatisticsRun::StatisticsRun(Setup s)

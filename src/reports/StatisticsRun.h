@@ -35,7 +35,7 @@ public:
         const NutrientCatalogue &catalogue;
         const TextTable &texts; // the meal names
         MealSettings settings;  // copied: a file's whole-day mode is the file's own
-        const ActiveNorm &norm; // stays as it is: the files' norm files are not read
+        ActiveNorm norm;        // copied; the files' norm files are not read
         int alcoholFactor = 2900;
         FoodLookup &foods;
         QString dateText; // the summary's date, in the user's short date form

@@ -20,6 +20,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableView>
@@ -312,6 +313,22 @@ private slots:
         f->ButtonTaBortRad->click();
         QCOMPARE(f->Cells(6, 2), QStringLiteral("Bröd"));
         QCOMPARE(f->Cells(6, 3), QString());
+    }
+
+    void theHelpTellsHowTheWindowWorks()
+    {
+        Started s;
+        TFormForskning *f = s.open();
+        QVERIFY(!f->Memo3->isVisible());
+        f->Hjlp1->trigger();
+        QVERIFY(f->Memo3->isVisible() && f->ButtonStang->isVisible());
+        const QString help = f->Memo3->toPlainText();
+        QVERIFY(help.contains(QStringLiteral("första lediga rad")));
+        QVERIFY(
+            help.contains(QStringLiteral("Ett semikolon (;) som du skriver i en cell blir ett kommatecken")));
+        saveScreenshot(*f, QStringLiteral("survey-help"));
+        f->ButtonStang->click();
+        QVERIFY(!f->Memo3->isVisible() && !f->ButtonStang->isVisible());
     }
 
     void moreThanSixtyNutrientsAreSaidWhenTheWindowOpens()

@@ -148,7 +148,7 @@ void TFormStatistik::fillNutrientList()
 
 void TFormStatistik::DirectoryListBox1Click(const QString &chosen)
 {
-    folder = QDir(chosen).absolutePath();
+    folder = QDir::cleanPath(QDir(chosen).absolutePath());
     LabelMapp->setText(state.texts.text(u"TFormStatistik.LabelMapp") + u' ' +
                        QDir::toNativeSeparators(folder));
     const QModelIndex index = folders->index(folder);

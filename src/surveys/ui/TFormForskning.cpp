@@ -33,6 +33,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 TFormForskning::TFormForskning(ProgramState &programState, Shell &theShell, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint)
@@ -51,7 +52,10 @@ TFormForskning::TFormForskning(ProgramState &programState, Shell &theShell, QWid
 TFormForskning::~TFormForskning()
 {
     // The grid and its model read the registration, which goes before the widgets do.
-    delete Grid1;
+    Grid1->removeEventFilter(this);
+    Grid1->viewport()->removeEventFilter(this);
+    QTableView *grid = std::exchange(Grid1, nullptr);
+    delete grid;
     delete Grid1Model;
 }
 
@@ -72,6 +76,10 @@ void TFormForskning::buildLayout()
     connect(Hmta1, &QAction::triggered, this, &TFormForskning::LoadSurvey);
     connect(Spara1, &QAction::triggered, this, [this] { SaveSurvey(); });
     connect(Hjlp1, &QAction::triggered, this, [this] {
+        // Over the grid, as large as the window allows.
+        Memo3->setGeometry(40, 60, std::max(400, width() - 80), std::max(200, height() - 160));
+        ButtonStang->adjustSize();
+        ButtonStang->move(40, Memo3->geometry().bottom() + 6);
         Memo3->show();
         ButtonStang->show();
         Memo3->raise();
@@ -161,9 +169,6 @@ void TFormForskning::applyTitles()
     }
     Grid1Model->titlesChanged();
     ListBoxVikter->setToolTip(state.texts.text(u"TFormForskning.UnitListHint"));
-    // Memo3 and the popup geometry follow the window's size.
-    Memo3->setGeometry(40, 60, std::max(400, width() - 80), std::max(200, height() - 160));
-    ButtonStang->move(40, Memo3->geometry().bottom() + 6);
 }
 
 void TFormForskning::showEvent(QShowEvent *event)
@@ -396,6 +401,8 @@ void TFormForskning::showUnitList(int line, const QPoint &viewportPos)
 
 bool TFormForskning::eventFilter(QObject *watched, QEvent *event)
 {
+    if (!Grid1)
+        return QWidget::eventFilter(watched, event);
     if (watched == Grid1 && event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Escape) {
