@@ -125,6 +125,7 @@ public:
     // register food, its row.
     struct Entry {
         QString code;
+        bool freeText = false;
         std::shared_ptr<const RegisterRow> row;
     };
 
@@ -140,7 +141,13 @@ public:
         Entry e;
         const QString translated = foods.CodeForArticleNumber(line);
         e.code = translated.isEmpty() ? line : translated;
-        if (e.code != u"0" && !e.code.contains(u':'))
+        // A free text is told by a ":" among the characters its row keeps: one further on would
+        // give a row whose kept code no longer says free text, and that row would vanish when the
+        // file is saved and opened again. Such a line is a code like any other.
+        FixedText<81> kept; // as MealRow::code keeps it
+        kept.assign(e.code);
+        e.freeText = e.code != u"0" && kept.contains(':');
+        if (e.code != u"0" && !e.freeText)
             if (auto found = foods.FindFood(e.code, LookupChain::OpenComputation))
                 e.row = std::make_shared<const RegisterRow>(registerRow(e.code, *found));
         return *entries.insert(line, std::move(e));
@@ -160,18 +167,15 @@ void readFoodEntry(MealRow &row, const QString &line, const QString &amountsLine
         return;
     }
     emptyRow(row);
-    if (food.code == u"0")
-        return;
-    if (food.code.contains(u':')) {
-        row.code.assign(food.code);
-        row.name.assign(food.code);
-        row.unitText.assign(a.unit);
-        row.portionGrams = TextToNumber(a.portion);
-        row.grams = TextToNumber(a.grams);
-        row.timeText.assign(a.time);
-        row.timeSlot = a.slot;
-    }
-    // A code no register holds leaves the row empty.
+    if (!food.freeText)
+        return; // "0", or a code no register holds
+    row.code.assign(food.code);
+    row.name.assign(food.code);
+    row.unitText.assign(a.unit);
+    row.portionGrams = TextToNumber(a.portion);
+    row.grams = TextToNumber(a.grams);
+    row.timeText.assign(a.time);
+    row.timeSlot = a.slot;
 }
 
 } // namespace

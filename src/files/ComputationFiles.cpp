@@ -91,12 +91,13 @@ OpenOutcome Read(const Document &doc, const QString &fileName)
         out.messages.append(normFault);
 
     // A file that fails part-way (a line far too long, too many lines) still gives the rows
-    // before the fault, as a damaged file does.
+    // before the fault, as a damaged file does. Not so in the oldest layout, 11,340 short lines:
+    // a file beyond the limits is none, and its lines read as rows would only list missing foods.
     QStringList lines;
     const Status read = ComputationFile::ReadLines(fileName, lines);
     bool numeric = false;
     const bool old = ComputationFile::IsOldLayout(lines, numeric);
-    if (!read && !numeric) {
+    if (!read && (!numeric || old)) {
         out.messages.append(read.message);
         return out;
     }

@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListView>
@@ -208,6 +209,21 @@ private slots:
         QTest::mouseClick(form.ButtonHamta, Qt::LeftButton);
         QVERIFY(form.CheckBoxes[65]->isChecked());
         QVERIFY(s.state.selection.isSelected(65));
+    }
+
+    void aNamedSelectionThatCannotBeTakenIsSaid()
+    {
+        Started s;
+        Tformnvval &form = *s.window->Formnvval;
+        const QString file = s.folder.filePath(QStringLiteral("stor.nvval"));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(1000 * 1000, '\n'));
+        f.close();
+        Dialogs::queueFileName(file);
+        QTest::mouseClick(form.ButtonHamta, Qt::LeftButton);
+        QCOMPARE(Dialogs::lastMessage(), QStringLiteral("Filen %1 är för stor (över 65536 byte)").arg(file));
+        QCOMPARE(s.state.selection.numbers(), DefaultSelectionNumbers());
     }
 
     void saveAndOpenThroughTheMenus()

@@ -1,5 +1,7 @@
 #include "app/ProgramState.h"
 #include "app/ui/TForm1.h"
+#include "app/ui/TFormLadda.h"
+#include "base/TextFile.h"
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
 #include "support/WindowTestScope.h"
@@ -9,6 +11,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
+#include <QFile>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -33,6 +37,19 @@ class TestMainWindow : public QObject {
 private slots:
     void init() { scope.emplace(); }
     void cleanup() { scope.reset(); }
+
+    void theLoadingWindowNamesTheThreeTablesWithTheirAttributions()
+    {
+        TFormLadda w;
+        const QString tables = w.LabelTabeller->text();
+        for (const char *line : {"Svensk mat: Livsmedelsverkets livsmedelsdatabas version 2025-10-29",
+                                 "Norsk mat: Matvaretabellen 2024. Mattilsynet. www.matvaretabellen.no",
+                                 "Dansk mat: Fødevaredata (frida.fooddata.dk), version 5.4, maj 2025. "
+                                 "Fødevareinstituttet, Danmarks Tekniske Universitet."})
+            QVERIFY2(tables.contains(QString::fromUtf8(line)), qPrintable(tables));
+        w.show();
+        saveScreenshot(w, QStringLiteral("TFormLadda"));
+    }
 
     void startsFromItsProgramFolderWithAnEmptyComputation()
     {
@@ -93,6 +110,46 @@ private slots:
         QVERIFY(!s.ok);
         QVERIFY(s.message.startsWith(QStringLiteral("Fel i namnfilen nvnamn.txt")));
         QVERIFY(s.message.contains(QStringLiteral("rad 2")));
+    }
+
+    void aCatalogueMissingNutrientsStopsStartUpNamingThem()
+    {
+        TemporaryProgramFolder folder;
+        QStringList lines = *TextFile::readLines(folder.filePath(QStringLiteral("nvnamn.txt")));
+        lines.removeIf([](const QString &line) { return line.startsWith(u"2") || line.startsWith(u"86"); });
+        folder.writeText(QStringLiteral("nvnamn.txt"), lines);
+        ProgramState state;
+        TForm1 w(state);
+        const Status s = w.FormCreate(folder.path());
+        QVERIFY(!s.ok);
+        QVERIFY2(s.message.startsWith(QStringLiteral("Fel i namnfilen nvnamn.txt")), qPrintable(s.message));
+        QVERIFY2(s.message.endsWith(QStringLiteral("näringsämnesnummer 20-29, 86 saknas.")),
+                 qPrintable(s.message));
+    }
+
+    // The favourites, the settings and the program's nutrient selection are read at start-up; one
+    // far larger than such a file is refused, said, and its defaults stand.
+    void oversizedFilesInTheProgramFolderAreSaidAtStartUp()
+    {
+        TemporaryProgramFolder folder;
+        const QStringList names{QStringLiteral("favoriter.txt"), QStringLiteral("velmora.para"),
+                                QStringLiteral(".nvval.txt")};
+        for (const QString &name : names) {
+            QFile f(folder.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(1000 * 1000, '\n'));
+        }
+        ProgramState state;
+        TForm1 w(state);
+        const Status s = w.FormCreate(folder.path());
+        QVERIFY2(s.ok, qPrintable(s.message));
+        const QStringList shown = Dialogs::shownMessages();
+        QCOMPARE(shown.size(), names.size());
+        for (const QString &name : names)
+            QVERIFY2(shown.filter(u'/' + name + u' ').size() == 1, qPrintable(shown.join(u'\n')));
+        QCOMPARE(state.files.favourites.count(), 0);
+        QCOMPARE(state.selection.numbers(), DefaultSelectionNumbers());
+        QCOMPARE(state.settings.MealShareTexts, MealSettings{}.MealShareTexts);
     }
 
     void groupListFollowsTheCountryBoxes()

@@ -156,7 +156,9 @@ Status TForm1::createFileWindows()
         connect(Formnvval, &Tformnvval::selectionApplied, this, &TForm1::refreshAfterFileCommand);
     }
     Formnvval->FormCreate();
-    FoodLists::LoadLists(state.files, state.recent, dir);
+    // A list that cannot be taken (unreadable, far too large) starts empty, and is said.
+    for (const QString &fault : FoodLists::LoadLists(state.files, state.recent, dir))
+        Dialogs::information(this, fault);
     // The list starts with the recent foods that were just read.
     state.search.ListMode = QStringLiteral("senaste");
     while (ListBoxTidigareFiler->count() > 1)

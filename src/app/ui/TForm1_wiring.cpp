@@ -1,6 +1,9 @@
 // Connections between the main window's features that are built in separate files.
+#include "analyses/ui/DayProfileTools.h"
 #include "app/ProgramState.h"
 #include "app/ui/TForm1.h"
+#include "diabetes/ui/DiabetesTools.h"
+#include "reports/ui/ReportCommands.h"
 #include "reports/ui/StatisticsCommands.h"
 #include "surveys/ui/SurveyCommands.h"
 #include "widgets/Shell.h"
@@ -47,6 +50,9 @@ void TForm1::installSubsystems()
     });
 
     // One line per subsystem, in the order their views refresh after a recalculation.
+    InstallDayProfile(*shell, state);
+    InstallDiabetesTools(*shell, state);
+    InstallReportCommands(*shell, state);
     InstallStatisticsCommands(*shell, state);
     InstallSurveyCommands(*shell, state);
 }

@@ -8,6 +8,7 @@
 
 #include <QButtonGroup>
 #include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -114,9 +115,14 @@ void TFormInst::SettingsCreated()
 {
     state.settings.WholeDayMode = false;
     RefreshFromSettings();
-    auto cells = SettingsFile::read(QDir::current().filePath(SettingsFile::fileName()));
-    if (!cells)
-        return; // no settings saved yet: the defaults stand
+    const QString path = QDir::current().filePath(SettingsFile::fileName());
+    auto cells = SettingsFile::read(path);
+    if (!cells) {
+        // No settings saved yet, or a file that cannot be taken (said): the defaults stand.
+        if (QFileInfo::exists(path))
+            Dialogs::information(this, cells.message);
+        return;
+    }
     SettingsFile::apply(state.settings, *cells);
     // The grids show the texts as they were typed, not reformatted numbers.
     filling = true;

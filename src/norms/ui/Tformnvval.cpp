@@ -172,7 +172,11 @@ void Tformnvval::FormCreate()
         if (!state.catalogue.DisplayName[n].isEmpty())
             CheckBoxes[n]->setText(state.catalogue.DisplayName[n]);
     LabelAminosyror->setVisible(state.catalogue.DisplayName[FirstAminoAcid].contains(QStringLiteral("ILE")));
-    LoadSelection(state.selection, programSelectionPath());
+    // No file of the program's own selection yet is the usual case; one that cannot be taken
+    // (unreadable, or far larger than a selection) is said, and the default stands.
+    const QString path = programSelectionPath();
+    if (Status s = LoadSelection(state.selection, path); !s && QFileInfo::exists(path))
+        Dialogs::information(this, s.message);
     ShowSelection();
 }
 
@@ -230,7 +234,8 @@ void Tformnvval::FetchNamedSelection()
                                                  state.app.InitialDirectory, kFilter);
     if (chosen.isEmpty())
         return;
-    LoadSelection(state.selection, namedSelectionPath(chosen));
+    if (Status s = LoadSelection(state.selection, namedSelectionPath(chosen)); !s)
+        Dialogs::information(this, s.message);
     ShowSelection();
 }
 
