@@ -17,7 +17,7 @@ QString UsageText()
         "              [--no-energy] [--pies] [--info] [--compressed] [--heading TEXT]\n"
         "              [--selection FIL.nvval|all] --format txt|pdf|rtf|xlsx|html -o UTFIL\n"
         "              utskriften av beräkningen som fönstret Utskrift gör den\n"
-        "  statistics MAPP [--type 0|1|2|3] [--nutrient NR] [--meal-sums-only] [--per-file]\n"
+        "  statistics MAPP --type 0|1|2|3 [--nutrient NR] [--meal-sums-only] [--per-file]\n"
         "             [--selection FIL.nvval|all] [--norm FIL.norm]\n"
         "              skriver MAPP/statistik.skv över beräkningarna i MAPP, som \"Skapa statistikfil\"\n");
 }

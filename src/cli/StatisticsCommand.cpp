@@ -16,7 +16,7 @@
 namespace {
 
 const char *const kUsage =
-    "Användning: velmora-cli statistics MAPP [--type 0|1|2|3] [--nutrient NR] [--meal-sums-only] "
+    "Användning: velmora-cli statistics MAPP --type 0|1|2|3 [--nutrient NR] [--meal-sums-only] "
     "[--per-file]\n"
     "                                        [--selection FIL.nvval|all] [--norm FIL.norm]\n";
 
@@ -37,6 +37,7 @@ struct Arguments {
 bool parse(const QStringList &args, Arguments &a, QTextStream &err)
 {
     int item = 3;
+    bool kindGiven = false;
     for (int i = 0; i < args.size(); ++i) {
         const QString &arg = args[i];
         const bool hasValue = i + 1 < args.size();
@@ -48,6 +49,7 @@ bool parse(const QStringList &args, Arguments &a, QTextStream &err)
                 return false;
             }
             a.options.kind = Statistics::Kind(type);
+            kindGiven = true;
         } else if (arg == u"--nutrient" && hasValue) {
             bool ok = false;
             item = args[++i].toInt(&ok);
@@ -70,7 +72,10 @@ bool parse(const QStringList &args, Arguments &a, QTextStream &err)
             return false;
         }
     }
-    if (a.folder.isEmpty())
+    // A script names the kind it wants: a kind taken silently would give a file of the wrong lines.
+    if (!kindGiven)
+        err << "--type saknas\n";
+    if (a.folder.isEmpty() || !kindGiven)
         return false;
     a.options.sourceNutrient = Statistics::SourceNutrientOfItem(item);
     return true;

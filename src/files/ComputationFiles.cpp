@@ -2,6 +2,7 @@
 
 #include "base/TextFile.h"
 #include "files/ComputationFile.h"
+#include "food/SearchListModel.h"
 #include "food/SwedishOrder.h"
 #include "norms/StandardNorms.h"
 
@@ -170,9 +171,9 @@ void RebuildMealTypeLists(const Computation &c, RecentFoodLists &recent)
                 if (g.names.contains(name))
                     continue;
                 g.names.insert(name);
-                QString twin = name + u'{' + row.code.toString() + u'}' +
-                               QString::number(std::llround(double(row.grams))) + u'@' +
-                               row.unitText.toString();
+                QString twin =
+                    MakeTwinLine(name, row.code.toString(), QString::number(std::llround(double(row.grams))),
+                                 row.unitText.toString());
                 g.entries.push_back({SwedishSortKey(name), std::move(name), std::move(twin)});
             }
         }

@@ -47,3 +47,11 @@ bool Shell::offerChosenFood(const QString &twinLine)
     }
     return false;
 }
+
+Status Shell::runStartupSteps()
+{
+    for (const auto &step : startupSteps)
+        if (Status s = step(); !s)
+            return s;
+    return Status::success();
+}

@@ -66,11 +66,16 @@ private slots:
         QTest::newRow("no folder") << QStringList{QStringLiteral("--type"), QStringLiteral("1")} << 2;
         QTest::newRow("unknown kind")
             << QStringList{QStringLiteral("."), QStringLiteral("--type"), QStringLiteral("4")} << 2;
+        QTest::newRow("no kind") << QStringList{QStringLiteral(".")} << 2;
+        const QStringList kind{QStringLiteral("--type"), QStringLiteral("3")};
         QTest::newRow("nutrient outside the list")
-            << QStringList{QStringLiteral("."), QStringLiteral("--nutrient"), QStringLiteral("71")} << 2;
-        QTest::newRow("missing folder") << QStringList{QStringLiteral("finns-inte")} << 1;
+            << QStringList{QStringLiteral("."), QStringLiteral("--nutrient"), QStringLiteral("71")} + kind
+            << 2;
+        QTest::newRow("missing folder") << QStringList{QStringLiteral("finns-inte")} + kind << 1;
         QTest::newRow("missing selection file")
-            << QStringList{QStringLiteral("."), QStringLiteral("--selection"), QStringLiteral("saknas.nvval")}
+            << QStringList{QStringLiteral("."), QStringLiteral("--selection"),
+                           QStringLiteral("saknas.nvval")} +
+                   kind
             << 1;
     }
     void wrongArguments()

@@ -2,6 +2,7 @@
 #include "app/ui/TForm1.h"
 #include "app/ui/TFormLadda.h"
 #include "base/TextFile.h"
+#include "calc/ui/MealGridEditor.h"
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
 #include "support/WindowTestScope.h"
@@ -11,8 +12,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QLabel>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -40,7 +41,8 @@ private slots:
 
     void theLoadingWindowNamesTheThreeTablesWithTheirAttributions()
     {
-        TFormLadda w;
+        const TextTable texts;
+        TFormLadda w(texts);
         const QString tables = w.LabelTabeller->text();
         for (const char *line : {"Svensk mat: Livsmedelsverkets livsmedelsdatabas version 2025-10-29",
                                  "Norsk mat: Matvaretabellen 2024. Mattilsynet. www.matvaretabellen.no",
@@ -219,7 +221,7 @@ private slots:
         TForm1 w(state);
         QVERIFY(w.FormCreate(folder.path()).ok);
         putFood(state, 0, 0, 1);
-        w.PaintMealGrid();
+        w.MealGrid->PaintMealGrid();
         w.PaintMealButtons();
         w.Nyberkning1->trigger(); // unchanged Computation: no question
         QVERIFY(Dialogs::shownMessages().isEmpty());
