@@ -3,6 +3,7 @@
 #include "app/ProgramState.h"
 #include "app/ui/TForm1.h"
 #include "base/TextFile.h"
+#include "calc/ui/MealGridEditor.h"
 #include "food/SearchListModel.h"
 #include "support/FakeFoodLookup.h"
 #include "support/Screenshot.h"
@@ -74,7 +75,7 @@ struct Started {
                      (name == u"Mjölk" ? QStringLiteral("101") : QStringLiteral("2208")) +
                      QStringLiteral("}100@port")});
         window->ListBoxLivs->setCurrentIndex(window->ListBoxLivsModel->index(0, 0));
-        window->AddFood();
+        window->MealGrid->AddFood();
     }
 };
 

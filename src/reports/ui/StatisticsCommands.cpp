@@ -10,12 +10,12 @@
 
 namespace {
 
-// Before the separator above "Avsluta", where the menu's other commands end.
+// After the file and print commands, before the settings and the separator above "Avsluta".
 QAction *beforeExit(QMenu *menu)
 {
     const QList<QAction *> actions = menu->actions();
     for (int i = 0; i < actions.size(); ++i)
-        if (actions[i]->objectName() == u"Avsluta1")
+        if (actions[i]->objectName() == u"Installningar1" || actions[i]->objectName() == u"Avsluta1")
             return i > 0 && actions[i - 1]->isSeparator() ? actions[i - 1] : actions[i];
     return nullptr;
 }
