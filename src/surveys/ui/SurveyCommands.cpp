@@ -10,12 +10,13 @@
 
 namespace {
 
-// After the file and print commands, before the settings and the separator above "Avsluta".
-QAction *beforeExit(QMenu *menu)
+// After the file commands and before the print commands (which the settings and "Avsluta" follow).
+QAction *beforePrintCommands(QMenu *menu)
 {
     const QList<QAction *> actions = menu->actions();
     for (int i = 0; i < actions.size(); ++i)
-        if (actions[i]->objectName() == u"Installningar1" || actions[i]->objectName() == u"Avsluta1")
+        if (const QString name = actions[i]->objectName();
+            name == u"Mailaberkning1" || name == u"Installningar1" || name == u"Avsluta1")
             return i > 0 && actions[i - 1]->isSeparator() ? actions[i - 1] : actions[i];
     return nullptr;
 }
@@ -25,7 +26,8 @@ QAction *beforeExit(QMenu *menu)
 void InstallSurveyCommands(Shell &shell, ProgramState &state)
 {
     QMenu *file = shell.menu(QStringLiteral("Arkiv1"));
-    QAction *command = actionNamed(file, QStringLiteral("Kostundersokningar1"), QString(), beforeExit(file));
+    QAction *command =
+        actionNamed(file, QStringLiteral("Kostundersokningar1"), QString(), beforePrintCommands(file));
     const auto setText = [command, &state] {
         command->setText(state.texts.text(u"TForm1.Kostundersokningar1"));
     };
