@@ -16,7 +16,10 @@ QString UsageText()
         "  report FIL.diet [--scope meal|day|all] [--day N] [--meal M] [--detail 0-3] [--no-bars]\n"
         "              [--no-energy] [--pies] [--info] [--compressed] [--heading TEXT]\n"
         "              [--selection FIL.nvval|all] --format txt|pdf|rtf|xlsx|html -o UTFIL\n"
-        "              utskriften av beräkningen som fönstret Utskrift gör den\n");
+        "              utskriften av beräkningen som fönstret Utskrift gör den\n"
+        "  statistics MAPP --type 0|1|2|3 [--nutrient NR] [--meal-sums-only] [--per-file]\n"
+        "             [--selection FIL.nvval|all] [--norm FIL.norm]\n"
+        "              skriver MAPP/statistik.skv över beräkningarna i MAPP, som \"Skapa statistikfil\"\n");
 }
 
 int RunCommand(const QString &command, const QStringList &args, QTextStream &out, QTextStream &err)
@@ -34,6 +37,8 @@ int RunCommand(const QString &command, const QStringList &args, QTextStream &out
         return ReportCommand(args, out, err);
     if (command == u"sums")
         return SumsCommand(args, out, err);
+    if (command == u"statistics")
+        return StatisticsCommand(args, out, err);
     err << "Okänt kommando: " << command << "\n" << UsageText();
     return 2;
 }

@@ -18,3 +18,5 @@ int SearchCommand(const QStringList &args, QTextStream &out, QTextStream &err);
 int ReportCommand(const QStringList &args, QTextStream &out, QTextStream &err);
 
 int SumsCommand(const QStringList &args, QTextStream &out, QTextStream &err);
+
+int StatisticsCommand(const QStringList &args, QTextStream &out, QTextStream &err);

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 namespace ComputationFile {
 
@@ -116,83 +117,79 @@ void fillFromRegister(MealRow &row, const Amounts &a, const RegisterRow &food)
     row.timeSlot = a.slot;
 }
 
-// What one code line of a file stands for: its code after the article-number translation,
-// whether that code makes a free-text row, and the register food it names (looked up on first need).
-struct LineFood {
-    QString code;
-    bool freeText = false;
-    bool looked = false;
-    std::shared_ptr<RegisterRow> row;
-};
-
-// A Computation names the same foods again and again: each code line is translated, looked up in
-// the registers and made into a row once per file, so a row of the file costs one hash lookup.
+// A Computation names the same foods again and again: each code is looked up in the registers
+// and made into a row once per file (or once per run of files, see FoodCache).
 class CachedLookup {
 public:
+    // What a code line stands for: the code (a national article number translated) and, for a
+    // register food, its row.
+    struct Entry {
+        QString code;
+        bool freeText = false;
+        std::shared_ptr<const RegisterRow> row;
+    };
+
     explicit CachedLookup(FoodLookup &lookup)
         : foods(lookup)
     {
     }
-    LineFood &forLine(const QString &line)
+    const Entry &entry(const QString &line)
     {
-        auto it = lines.find(line);
-        if (it == lines.end()) {
-            LineFood food;
-            const QString article = foods.CodeForArticleNumber(line);
-            food.code = article.isEmpty() ? line : article;
-            // A free text is told by a ":" among the characters its row keeps: one further on
-            // would give a row whose kept code no longer says free text, and that row would
-            // vanish when the file is saved and opened again. Such a line is a code like any other.
-            decltype(MealRow::code) kept;
-            kept.assign(food.code);
-            food.freeText = kept.contains(':');
-            it = lines.insert(line, std::move(food));
-        }
-        return *it;
-    }
-    const RegisterRow *find(LineFood &food)
-    {
-        if (!food.looked) {
-            food.looked = true;
-            if (auto found = foods.FindFood(food.code, LookupChain::OpenComputation))
-                food.row = std::make_shared<RegisterRow>(registerRow(food.code, *found));
-        }
-        return food.row.get();
+        auto it = entries.constFind(line);
+        if (it != entries.cend())
+            return *it;
+        Entry e;
+        const QString translated = foods.CodeForArticleNumber(line);
+        e.code = translated.isEmpty() ? line : translated;
+        // A free text is told by a ":" among the characters its row keeps: one further on would
+        // give a row whose kept code no longer says free text, and that row would vanish when the
+        // file is saved and opened again. Such a line is a code like any other.
+        FixedText<81> kept; // as MealRow::code keeps it
+        kept.assign(e.code);
+        e.freeText = e.code != u"0" && kept.contains(':');
+        if (e.code != u"0" && !e.freeText)
+            if (auto found = foods.FindFood(e.code, LookupChain::OpenComputation))
+                e.row = std::make_shared<const RegisterRow>(registerRow(e.code, *found));
+        return *entries.insert(line, std::move(e));
     }
 
 private:
     FoodLookup &foods;
-    QHash<QString, LineFood> lines;
+    QHash<QString, Entry> entries;
 };
 
 void readFoodEntry(MealRow &row, const QString &line, const QString &amountsLine, CachedLookup &foods)
 {
-    LineFood &food = foods.forLine(line);
-    const QString &code = food.code;
+    const CachedLookup::Entry &food = foods.entry(line);
     const Amounts a = parseAmounts(amountsLine);
-    if (code == u"0") {
-        emptyRow(row);
+    if (food.row) {
+        fillFromRegister(row, a, *food.row);
         return;
     }
-    if (food.freeText) {
-        emptyRow(row);
-        row.code.assign(code);
-        row.name.assign(code);
-        row.unitText.assign(a.unit);
-        row.portionGrams = TextToNumber(a.portion);
-        row.grams = TextToNumber(a.grams);
-        row.timeText.assign(a.time);
-        row.timeSlot = a.slot;
-        return;
-    }
-    // The register row replaces every byte of the row, so it needs no emptying first.
-    if (const RegisterRow *registerFood = foods.find(food))
-        fillFromRegister(row, a, *registerFood);
-    else
-        emptyRow(row); // no register holds the code
+    emptyRow(row);
+    if (!food.freeText)
+        return; // "0", or a code no register holds
+    row.code.assign(food.code);
+    row.name.assign(food.code);
+    row.unitText.assign(a.unit);
+    row.portionGrams = TextToNumber(a.portion);
+    row.grams = TextToNumber(a.grams);
+    row.timeText.assign(a.time);
+    row.timeSlot = a.slot;
 }
 
 } // namespace
+
+struct FoodCache::Impl {
+    CachedLookup lookup;
+};
+
+FoodCache::FoodCache(FoodLookup &foods)
+    : d(std::make_unique<Impl>(Impl{CachedLookup(foods)}))
+{
+}
+
+FoodCache::~FoodCache() = default;
 
 QString CodeLine(const MealRow &row)
 {
@@ -291,7 +288,13 @@ Status ReadComputationBody(const QStringList &lines, Target t, QString &dateText
     int row = 0;
     int terminators = 0;
     DiabetesReadPosition position;
-    CachedLookup foods(t.foods);
+    std::optional<FoodCache> ownCache;
+    if (!t.cache)
+        ownCache.emplace(t.foods);
+    CachedLookup &foods = (t.cache ? *t.cache : *ownCache).impl().lookup;
+    if (t.rowsWritten)
+        for (auto &meals : *t.rowsWritten)
+            meals.fill(0);
     for (qsizetype i = HeaderLines; i < n; ++i) {
         const QString &line = lines[i];
         if (line.size() > MaxLineLength || !isTextLine(line))
@@ -321,6 +324,8 @@ Status ReadComputationBody(const QStringList &lines, Target t, QString &dateText
         if (amounts.size() > MaxLineLength || !isTextLine(amounts))
             return damaged(QStringLiteral("Rad %1 är ingen rad i en beräkning.").arg(i + 1));
         readFoodEntry(t.computation.Rows[day][meal][row], CodeOfLine(line), amounts, foods);
+        if (t.rowsWritten)
+            (*t.rowsWritten)[day][meal] = row;
     }
     if (terminators < Terminators)
         return damaged(QStringLiteral("Filen slutar i dag %1, måltid %2.").arg(day + 1).arg(meal + 1));
@@ -331,6 +336,9 @@ Status ReadOldLayout(const QStringList &lines, Target t, QStringList &missing)
 {
     qsizetype i = 0;
     const qsizetype n = lines.size();
+    if (t.rowsWritten)
+        for (auto &meals : *t.rowsWritten)
+            meals.fill(0);
     for (int d = 0; d < ComputationSize::Days; ++d)
         for (int m = 0; m < ComputationSize::Meals; ++m)
             for (int r = 1; r <= OldLayoutRows; ++r) {
@@ -344,6 +352,8 @@ Status ReadOldLayout(const QStringList &lines, Target t, QStringList &missing)
                     return damaged(QStringLiteral("Rad %1 är ingen rad i en beräkning.").arg(i - 1));
                 MealRow &row = t.computation.Rows[d][m][r];
                 emptyRow(row);
+                if (t.rowsWritten)
+                    (*t.rowsWritten)[d][m] = r;
                 if (code == u"0")
                     continue;
                 auto found = t.foods.FindFood(code, LookupChain::OpenOldComputation);

@@ -9,6 +9,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
+#include <memory>
 
 // The ".diet" file of a Computation: a header of 12 lines, the food entries of every meal of
 // every day each meal closed by a terminator "*day/meal", then the diabetes lines.
@@ -52,12 +54,35 @@ QStringList Lines(const Computation &computation, bool wholeDayMode, const Diabe
 Status Write(const QString &path, const Computation &computation, bool wholeDayMode,
              const DiabetesEntries &diabetes, const QString &dateText);
 
+// The register rows of the codes a reader has met, made once per code. A reader keeps one for its
+// file; a caller that reads many files in a row (the statistics file) keeps one for all of them, so
+// that each code is looked up once. The registers must not change while it is kept.
+class FoodCache {
+public:
+    explicit FoodCache(FoodLookup &foods);
+    ~FoodCache();
+    FoodCache(const FoodCache &) = delete;
+    FoodCache &operator=(const FoodCache &) = delete;
+
+    struct Impl;
+    Impl &impl() { return *d; }
+
+private:
+    std::unique_ptr<Impl> d;
+};
+
+// The last row a reader wrote in each meal (0 for none): the rows after it are as they were.
+using RowsWritten = std::array<std::array<int, ComputationSize::Meals>, ComputationSize::Days>;
+
 // What a reader fills in.
 struct Target {
     Computation &computation;
     MealSettings &settings;
     DiabetesEntries &diabetes;
     FoodLookup &foods;
+    // Optional: the cache to use instead of one of the file's own, and where to note the rows written.
+    FoodCache *cache = nullptr;
+    RowsWritten *rowsWritten = nullptr;
 };
 
 // Reads the file's lines, refusing what cannot be a Computation file (missing, unreadable, too

@@ -30,6 +30,24 @@ QPushButton *Shell::functionButton(const QString &objectName)
     return button;
 }
 
+void Shell::addFoodPicker(QObject *owner, FoodPicker picker)
+{
+    pickers.push_back({owner, std::move(picker)});
+}
+
+bool Shell::offerChosenFood(const QString &twinLine)
+{
+    // A picker whose owner is gone is dropped; a picker may add others while it runs, so the
+    // list is walked by index.
+    std::erase_if(pickers, [](const Picker &p) { return p.owner.isNull(); });
+    for (std::size_t i = 0; i < pickers.size(); ++i) {
+        const FoodPicker take = pickers[i].take;
+        if (take(twinLine))
+            return true;
+    }
+    return false;
+}
+
 Status Shell::runStartupSteps()
 {
     for (const auto &step : startupSteps)

@@ -5,8 +5,10 @@
 #include <QList>
 #include <QMainWindow>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <functional>
+#include <vector>
 
 class QBoxLayout;
 class QMenu;
@@ -44,6 +46,15 @@ public:
     // Where the main window keeps that row (set once by the main window).
     void setFunctionButtonArea(QBoxLayout *area) { buttonArea = area; }
 
+    // A subsystem may for a while take the foods the user chooses in the main window's food list
+    // instead of the current meal (the diet survey while its window is shown). The main window's
+    // add-food command first offers the chosen line (the list's twin line, name + "{" + code +
+    // "}" + amount + "@" + unit) to the pickers, in the order they were added; the first that
+    // returns true has taken the food, and the meal is left alone. A picker goes with its owner.
+    using FoodPicker = std::function<bool(const QString &twinLine)>;
+    void addFoodPicker(QObject *owner, FoodPicker picker);
+    // True when a picker took the food.
+    bool offerChosenFood(const QString &twinLine);
     // A start-up step of a subsystem (the norm window installs the default norm, the settings
     // window reads velmora.para): run by the main window's start-up, once the registers, the
     // catalogue and the empty Computation are in place, in the order the steps were added. A
@@ -77,6 +88,11 @@ signals:
 private:
     QMainWindow &main;
     QBoxLayout *buttonArea = nullptr;
+    struct Picker {
+        QPointer<QObject> owner;
+        FoodPicker take;
+    };
+    std::vector<Picker> pickers;
     QList<std::function<Status()>> startupSteps;
 };
 

@@ -6,6 +6,7 @@
 #include "calc/ui/MealGridEditor.h"
 #include "food/SearchListModel.h"
 #include "widgets/Dialogs.h"
+#include "widgets/Shell.h"
 #include "widgets/StringGrid.h"
 
 #include <QLineEdit>
@@ -19,6 +20,8 @@ void TForm1::connectEditing()
     connect(MealGrid, &MealGridEditor::recalculationRequested, this, &TForm1::Recalculate);
     connect(MealGrid, &MealGridEditor::searchTextTyped, this, &TForm1::typeIntoSearchField);
     connect(MealGrid, &MealGridEditor::editingFinished, Edit1, [this] { Edit1->setFocus(); });
+    // While a subsystem takes the chosen foods (the diet survey while it is shown), they go there.
+    MealGrid->takeChosenFood = [this](const QString &twin) { return shell->offerChosenFood(twin); };
     connect(ButtonBytAlla, &QPushButton::clicked, this, &TForm1::ButtonBytAllaClick);
     connect(ButtonAngra, &QPushButton::clicked, this, &TForm1::ButtonAngraClick);
     // Typing a search hides the unit list.

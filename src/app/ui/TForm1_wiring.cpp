@@ -8,6 +8,8 @@
 #include "food/ui/FoodInfoCommands.h"
 #include "norms/ui/NormCommands.h"
 #include "reports/ui/ReportCommands.h"
+#include "reports/ui/StatisticsCommands.h"
+#include "surveys/ui/SurveyCommands.h"
 #include "widgets/MenuHelpers.h"
 #include "widgets/Shell.h"
 
@@ -52,4 +54,6 @@ void TForm1::installSubsystems()
     InstallDayProfile(*shell, state);
     InstallDiabetesTools(*shell, state);
     InstallReportCommands(*shell, state);
+    InstallStatisticsCommands(*shell, state);
+    InstallSurveyCommands(*shell, state);
 }

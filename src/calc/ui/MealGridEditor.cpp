@@ -171,8 +171,10 @@ void MealGridEditor::changedAndRecalculate()
 void MealGridEditor::AddFood(int row, bool insert)
 {
     Computation &comp = parts.computation;
-    TakeUndoSnapshot(comp);
     const QModelIndex selected = foodList ? foodList->currentIndex() : QModelIndex();
+    if (selected.isValid() && takeChosenFood && takeChosenFood(foodListModel->twinAt(selected.row())))
+        return;
+    TakeUndoSnapshot(comp);
     if (!selected.isValid())
         return;
     if (parts.app.FirstFoodHintPending)

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <functional>
 
 struct AppState;
 struct Computation;
@@ -75,6 +76,9 @@ public:
     QPushButton *Button6 = nullptr;
     // The column of the cell selected last (the row is the Computation's CurrentRow).
     int SelectedColumn = 0;
+    // Asked first with the chosen food's twin line when a food is added from the search list;
+    // true means another window (the diet survey while it is shown) took it and the meal stays.
+    std::function<bool(const QString &twinLine)> takeChosenFood;
 
 signals:
     // The rows changed, or the unit list was closed: recalculate and repaint.

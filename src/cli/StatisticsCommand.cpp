@@ -1,0 +1,169 @@
+// statistics FOLDER: the statistics file of a folder of Computations, as "Skapa statistikfil" writes it.
+#include "app/AppState.h"
+#include "app/StartupConfig.h"
+#include "base/TextTable.h"
+#include "cli/Commands.h"
+#include "food/FoodRegisters.h"
+#include "food/NutrientCatalogue.h"
+#include "food/NutrientSelection.h"
+#include "norms/StandardNorms.h"
+#include "reports/StatisticsRun.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+
+namespace {
+
+const char *const kUsage =
+    "Användning: velmora-cli statistics MAPP --type 0|1|2|3 [--nutrient NR] [--meal-sums-only] "
+    "[--per-file]\n"
+    "                                        [--selection FIL.nvval|all] [--norm FIL.norm]\n";
+
+QString fromStart(const QString &name)
+{
+    // The tool runs in its program folder; a relative name is meant from where it was started.
+    const QString start = qApp->property("velmoraStartDirectory").toString();
+    return QDir(start.isEmpty() ? QDir::currentPath() : start).absoluteFilePath(name);
+}
+
+struct Arguments {
+    QString folder;
+    Statistics::Options options;
+    QString selection; // empty: the program folder's selection
+    QString norm;
+};
+
+bool parse(const QStringList &args, Arguments &a, QTextStream &err)
+{
+    int item = 3;
+    bool kindGiven = false;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (arg == u"--type" && hasValue) {
+            bool ok = false;
+            const int type = args[++i].toInt(&ok);
+            if (!ok || type < 0 || type > 3) {
+                err << "--type ska vara 0, 1, 2 eller 3\n";
+                return false;
+            }
+            a.options.kind = Statistics::Kind(type);
+            kindGiven = true;
+        } else if (arg == u"--nutrient" && hasValue) {
+            bool ok = false;
+            item = args[++i].toInt(&ok);
+            if (!ok || Statistics::SourceNutrientOfItem(item) < 0) {
+                err << "--nutrient ska vara 0 till " << Statistics::SourceNutrientItemCount - 1 << "\n";
+                return false;
+            }
+        } else if (arg == u"--meal-sums-only") {
+            a.options.onlyMealSums = true;
+        } else if (arg == u"--per-file") {
+            a.options.perFile = true;
+        } else if (arg == u"--selection" && hasValue) {
+            a.selection = args[++i];
+        } else if (arg == u"--norm" && hasValue) {
+            a.norm = fromStart(args[++i]);
+        } else if (!arg.startsWith(u"--") && a.folder.isEmpty()) {
+            a.folder = QDir::cleanPath(fromStart(arg));
+        } else {
+            err << "Okänt eller ofullständigt argument: " << arg << "\n";
+            return false;
+        }
+    }
+    // A script names the kind it wants: a kind taken silently would give a file of the wrong lines.
+    if (!kindGiven)
+        err << "--type saknas\n";
+    if (a.folder.isEmpty() || !kindGiven)
+        return false;
+    a.options.sourceNutrient = Statistics::SourceNutrientOfItem(item);
+    return true;
+}
+
+} // namespace
+
+int StatisticsCommand(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    Arguments a;
+    if (!parse(args, a, err)) {
+        err << kUsage;
+        return 2;
+    }
+    if (!QFileInfo(a.folder).isDir()) {
+        err << "Mappen " << QDir::toNativeSeparators(a.folder) << " finns inte\n";
+        return 1;
+    }
+    const QString programDir = QDir::currentPath();
+    const auto catalogue = LoadNutrientCatalogue(programDir);
+    if (!catalogue) {
+        err << catalogue.message << "\n";
+        return 1;
+    }
+
+    NutrientSelection selection;
+    if (a.selection == u"all") {
+        selection.Selected.fill(true);
+    } else {
+        // Without a file: the selection the program itself starts with.
+        AppState app;
+        ReadInitialDirectoryFile(programDir, app);
+        const QString file =
+            a.selection.isEmpty() ? ProgramSelectionFile(app.InitialDirectory) : fromStart(a.selection);
+        if (Status s = LoadSelection(selection, file); !s && !a.selection.isEmpty()) {
+            err << s.message << "\n";
+            return 1;
+        }
+    }
+    a.options.nutrients = selection.numbers();
+
+    ActiveNorm norm;
+    if (!a.norm.isEmpty()) {
+        QString fault;
+        if (!ReadNormFile(a.norm, norm, {}, &fault) || !fault.isEmpty()) {
+            err << (fault.isEmpty() ? QStringLiteral("Normfilen %1 finns inte").arg(a.norm) : fault) << "\n";
+            return 1;
+        }
+    }
+
+    FoodRegisters registers;
+    if (Status s = registers.open(programDir); !s) {
+        err << s.message << "\n";
+        return 1;
+    }
+    TextTable texts;
+    StatisticsRun run({a.folder, Statistics::ComputationFilesIn(a.folder), a.options, *catalogue, texts,
+                       MealSettings{}, norm, AppState{}.AlcoholFactor, registers, Statistics::TodayText()});
+    if (Status s = run.start(); !s) {
+        err << s.message << "\n";
+        return 1;
+    }
+    // A progress line, rewritten in place a few times a second.
+    QElapsedTimer shown;
+    shown.start();
+    const auto progress = [&](bool last) {
+        err << "\rStatistik: " << run.done() << "/" << run.total() << " filer" << (last ? "\n" : "");
+        err.flush();
+    };
+    for (;;) {
+        const StatisticsRun::Step step = run.next();
+        if (step == StatisticsRun::Step::Finished)
+            break;
+        if (step == StatisticsRun::Step::Unreadable) {
+            // As the window's "Ja": reported, and the run goes on with what could be read of it.
+            err << "\rKan inte läsa filen:   " << run.currentFile() << "\n" << run.failure() << "\n";
+            run.includeAnyway();
+        }
+        if (shown.elapsed() >= 200) {
+            progress(false);
+            shown.restart();
+        }
+    }
+    progress(true);
+    if (Status s = run.finish(); !s) {
+        err << s.message << "\n";
+        return 1;
+    }
+    out << QDir::toNativeSeparators(run.outputPath()) << "\n";
+    return 0;
+}

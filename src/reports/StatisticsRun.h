@@ -1,0 +1,101 @@
+#pragma once
+
+#include "base/Result.h"
+#include "base/TextFileWriter.h"
+#include "base/TextTable.h"
+#include "calc/CalculationResults.h"
+#include "calc/Computation.h"
+#include "diabetes/DiabetesEntries.h"
+#include "files/ComputationFile.h"
+#include "food/FoodLookup.h"
+#include "food/NutrientCatalogue.h"
+#include "food/NutrientSelection.h"
+#include "norms/ActiveNorm.h"
+#include "norms/MealSettings.h"
+#include "reports/SourceTable.h"
+#include "reports/StatisticsFile.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+// One run of "Skapa statistikfil" over a folder: each file is read once into a Computation of the
+// run's own (the user's open Computation is never touched), recalculated once, and gives its
+// lines, which go straight to the file. The file is written atomically: only finish() replaces an
+// earlier statistik.skv, so a cancelled or stopped run leaves no file of its own.
+//
+// The run goes one file per next(), so that a window can show progress and offer to cancel
+// between files, and the command-line tool can drive it in a loop.
+class StatisticsRun {
+public:
+    struct Setup {
+        QString folder;    // where the files lie and statistik.skv is written
+        QStringList files; // names in the folder, in the order they are read
+        Statistics::Options options;
+        const NutrientCatalogue &catalogue;
+        const TextTable &texts; // the meal names
+        MealSettings settings;  // copied: a file's whole-day mode is the file's own
+        ActiveNorm norm;        // copied; the files' norm files are not read
+        int alcoholFactor = 2900;
+        FoodLookup &foods;
+        QString dateText; // the summary's date, in the user's short date form
+    };
+
+    explicit StatisticsRun(Setup setup);
+    ~StatisticsRun();
+    StatisticsRun(const StatisticsRun &) = delete;
+    StatisticsRun &operator=(const StatisticsRun &) = delete;
+
+    // Opens the output (a temporary file beside statistik.skv) and writes the title lines.
+    Status start();
+
+    enum class Step {
+        Included,   // the next file was read and its lines added
+        Unreadable, // the next file could not be read whole: includeAnyway() or cancel()
+        Finished,   // every file has been read: finish()
+    };
+    Step next();
+    // Goes on with what could be read of the unreadable file, as if it had been read.
+    void includeAnyway();
+    // Why the last file could not be read.
+    const QString &failure() const { return fault; }
+
+    // The file read last, and how far the run is.
+    const QString &currentFile() const { return current; }
+    int done() const { return index; }
+    int total() const { return int(setup.files.size()); }
+
+    // Writes what comes after the last file and puts statistik.skv in place.
+    Status finish();
+    // Stops without a file: an earlier statistik.skv stays as it was.
+    void cancel();
+
+    QString outputPath() const;
+
+private:
+    void resetComputation();
+    void readDayNames(const QString &path);
+    Status readFile(const QString &path);
+    void include();
+    void write(const QString &line) { writer.writeLine(line); }
+
+    Setup setup;
+    NutrientSelection selection;
+    std::unique_ptr<Computation> computation;
+    std::unique_ptr<CalculationResults> results;
+    DiabetesEntries diabetes;
+    // Every code met is looked up in the registers once per run, and only the rows a file filled
+    // are emptied before the next one.
+    ComputationFile::FoodCache foodCache;
+    ComputationFile::RowsWritten rowsWritten{};
+    SourceTable sources;
+    TextFileWriter writer;
+    QStringList lines; // the current file's lines, kept between files to reuse their memory
+    QString current;
+    QString fault;
+    int index = 0;
+    bool started = false;
+};
+
+// The folder as the sources summary names it.
+QString StatisticsFolderText(const QString &folder);
