@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analyses/AnalysesState.h"
 #include "app/AppState.h"
 #include "base/TextTable.h"
 #include "calc/CalculationResults.h"
@@ -53,6 +54,9 @@ struct ProgramState {
     std::unique_ptr<FoodRegisters> registers;
     // Energy shares of the food shown per 100 g before the last one (AppState holds the last).
     std::array<float, 4> PreviousFoodEnergyShares{};
+
+    // --- Analyses: what the analysis views keep for the main window (the days chart's meal) ---
+    AnalysesState analyses;
 };
 
 // The central recalculation over the whole program state: every result from scratch, and the

@@ -187,6 +187,7 @@ int TForm1::FillSearchList(const QString &text)
     options.danish = CheckBoxDansk->isChecked();
     options.dabas = CheckBoxDabas->isChecked();
     options.showDiscontinued = state.search.ShowDiscontinued;
+    options.onlyFoodGroups = state.search.OnlyFoodGroups;
     return ::FillSearchList(state.search.lists, text, options, *ListBoxLivsModel);
 }
 

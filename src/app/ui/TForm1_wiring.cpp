@@ -1,4 +1,5 @@
 // Connections between the main window's features that are built in separate files.
+#include "analyses/ui/AnalysisCommands.h"
 #include "app/ProgramState.h"
 #include "app/ui/TForm1.h"
 #include "widgets/Shell.h"
@@ -45,4 +46,5 @@ void TForm1::installSubsystems()
     });
 
     // One line per subsystem, in the order their views refresh after a recalculation.
+    InstallAnalysisCommands(*shell, state);
 }
