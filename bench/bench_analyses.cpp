@@ -13,6 +13,8 @@
 #include <QCoreApplication>
 #include <QRandomGenerator>
 #include <QSqlQuery>
+#include <QTextStream>
+#include <ctime>
 
 namespace {
 
@@ -27,6 +29,23 @@ QStringList nationalCodes(FoodRegisters &registers)
     while (q.next())
         codes.append(q.value(0).toString());
     return codes;
+}
+
+// The processor time of the work on this thread, median over `runs`: on a shared machine the
+// wall time above also holds the time other processes had the processor.
+void cpuMedian(const QString &label, int runs, const std::function<void()> &work)
+{
+    std::vector<double> ms;
+    for (int i = 0; i < runs; ++i) {
+        timespec a{}, b{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &a);
+        work();
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &b);
+        ms.push_back((b.tv_sec - a.tv_sec) * 1e3 + (b.tv_nsec - a.tv_nsec) / 1e6);
+    }
+    std::sort(ms.begin(), ms.end());
+    QTextStream(stdout) << label << ": processor time median " << QString::number(ms[ms.size() / 2], 'f', 3)
+                        << " ms\n";
 }
 
 } // namespace
@@ -55,6 +74,8 @@ int main(int argc, char *argv[])
     benchMedian(
         QStringLiteral("Food-group totals, full Computation of national foods (every row's code looked up)"),
         41, [&] { ComputeFoodGroupTotals(*state->computation, &registers, totals); });
+    cpuMedian(QStringLiteral("Food-group totals, full Computation"), 21,
+              [&] { ComputeFoodGroupTotals(*state->computation, &registers, totals); });
     benchMedian(QStringLiteral("Recalculate and food-group totals together, full Computation"), 21, [&] {
         Recalculate(*state);
         ComputeFoodGroupTotals(*state->computation, &registers, totals);

@@ -2,29 +2,16 @@
 
 #include <algorithm>
 
-int FoodGroupResolver::groupOf(const MealRow &row)
+int FoodGroupOfRow(const MealRow &row, FoodLookup *foods)
 {
-    // A text row has no food; nothing else is looked up twice.
-    if (row.isFreeText() || !foods)
+    if (!foods || row.isFreeText())
         return FoodGroup::Unknown;
-    const QByteArray bytes = QByteArray::fromRawData(row.code.chars, row.code.length);
-    if (const auto it = known.constFind(bytes); it != known.cend())
-        return *it;
-    int group = FoodGroup::Unknown;
-    if (auto found = foods->FindFood(row.code.toString(), LookupChain::OpenComputation)) {
-        const bool national =
-            found->source == FoodRegister::Brasol100 || found->source == FoodRegister::Brasol2005;
-        if (national && found->record.foodGroup >= FoodGroup::First &&
-            found->record.foodGroup <= FoodGroup::LastNamed)
-            group = found->record.foodGroup;
-    }
-    known.insert(QByteArray(bytes.constData(), bytes.size()), group); // a deep copy as the key
-    return group;
+    const int group = foods->FoodGroupOf(row.code.toString());
+    return group >= FoodGroup::First && group <= FoodGroup::LastNamed ? group : FoodGroup::Unknown;
 }
 
 void ComputeFoodGroupTotals(const Computation &computation, FoodLookup *foods, FoodGroupTotals &totals)
 {
-    FoodGroupResolver resolver(foods);
     for (int d = 0; d < ComputationSize::Days; ++d) {
         FoodGroupGrams &day = totals[d];
         day.fill(0);
@@ -32,7 +19,7 @@ void ComputeFoodGroupTotals(const Computation &computation, FoodLookup *foods, F
             for (int r = 1; r <= ComputationSize::RowsPerMeal; ++r) {
                 const MealRow &row = computation.Rows[d][m][r];
                 if (!row.isEmpty())
-                    day[resolver.groupOf(row) - 1] += row.grams;
+                    day[FoodGroupOfRow(row, foods) - 1] += row.grams;
             }
     }
 }

@@ -5,8 +5,6 @@
 #include "food/FoodGroups.h"
 #include "food/FoodLookup.h"
 
-#include <QByteArray>
-#include <QHash>
 #include <array>
 
 // Grams eaten per food group: groups 1 to 9 for the national foods (the food group their register
@@ -14,24 +12,16 @@
 using FoodGroupGrams = std::array<float, FoodGroup::Count>;
 using FoodGroupTotals = std::array<FoodGroupGrams, ComputationSize::Days>;
 
-// The food group of a row's code: the national register that holds it (brasol100, else the
-// previous edition brasol2005, as opening a Computation resolves codes) gives its group; any other
-// code, or a national food without one, is unknown. Remembers the codes it has looked up, by
-// their bytes, so that a Computation of thousands of rows costs one lookup per distinct food.
-class FoodGroupResolver {
-public:
-    explicit FoodGroupResolver(FoodLookup *foods)
-        : foods(foods)
-    {
-    }
-    int groupOf(const MealRow &row);
+// The food group of a row: the national register that holds its code (brasol100, else the
+// previous edition brasol2005, as opening a Computation resolves codes) gives its group; a text
+// row, any other code, or a national food without a group is unknown. Without registers every
+// row is unknown.
+int FoodGroupOfRow(const MealRow &row, FoodLookup *foods);
 
-private:
-    FoodLookup *foods;
-    QHash<QByteArray, int> known;
-};
-
-// Every day's totals from the rows of the whole Computation.
+// Every day's totals from the rows of the whole Computation. Each row's code is looked up in the
+// in-memory registers, so the totals are always those of the rows and the registers as they are
+// (bench_analyses: about 20 ms of processor time for a full Computation of 37,611 rows of 6,070
+// different national foods on a busy shared machine; it runs only while the window is open).
 void ComputeFoodGroupTotals(const Computation &computation, FoodLookup *foods, FoodGroupTotals &totals);
 
 // The grams the chart shows: the day's totals, or the average per day over the days the period

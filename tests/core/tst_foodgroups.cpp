@@ -8,6 +8,7 @@
 #include "food/SearchList.h"
 #include "food/SearchListModel.h"
 #include "support/FakeFoodLookup.h"
+#include "support/RegisterFixture.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -234,7 +235,7 @@ private slots:
         put(s, 0, 2, 2, record(QStringLiteral("6001")), 40);
         put(s, 0, 2, 3, record(QStringLiteral("Nest12")), 20);
         put(s, 0, 2, 4, record(QStringLiteral("receptegna3")), 150);
-        put(s, 0, 3, 1, record(QStringLiteral("1")), 100); // milk again, looked up once
+        put(s, 0, 3, 1, record(QStringLiteral("1")), 100); // milk again
         MealRow &text = s.computation->row(0, 3, 2);
         text.code.assign(u"Kl 15: fika");
         text.name.assign(u"Kl 15: fika");
@@ -260,6 +261,37 @@ private slots:
         // Without registers every row is unknown.
         ComputeFoodGroupTotals(*s.computation, nullptr, totals);
         QCOMPARE(totals[0][9], all);
+    }
+
+    // The registers answer from their in-memory copies as the chain of an opened Computation would.
+    void registersGiveTheGroupOfTheirNationalFoods()
+    {
+        RegisterFixture fixture;
+        QVERIFY2(fixture.ok(), qPrintable(fixture.error()));
+        FoodRegisters registers;
+        QVERIFY(registers.openFiles(fixture.registerFile(), fixture.ownFile()).ok);
+        const int grupp2 = 6;
+        QVERIFY(putFood(registers, FoodRegister::Brasol100, QStringLiteral("123"), QStringLiteral("Mjölk"),
+                        {{grupp2, QStringLiteral("1")}})
+                    .ok);
+        QVERIFY(putFood(registers, FoodRegister::Brasol2005, QStringLiteral("9"), QStringLiteral("Förr"),
+                        {{grupp2, QStringLiteral("6")}})
+                    .ok);
+        QVERIFY(putFood(registers, FoodRegister::Fabrikant, QStringLiteral("Find1"), QStringLiteral("Pytt"),
+                        {{grupp2, QStringLiteral("3")}})
+                    .ok);
+        QVERIFY(
+            putFood(registers, FoodRegister::Egna, QStringLiteral("egna1"), QStringLiteral("Eget"), {}).ok);
+        QCOMPARE(registers.FoodGroupOf(QStringLiteral("123")), 1);
+        QCOMPARE(registers.FoodGroupOf(QStringLiteral("9")), 6);
+        QCOMPARE(registers.FoodGroupOf(QStringLiteral("Find1")),
+                 0); // a manufacturer's group is no food group
+        QCOMPARE(registers.FoodGroupOf(QStringLiteral("egna1")), 0);
+        QCOMPARE(registers.FoodGroupOf(QStringLiteral("saknas")), 0);
+        // The same answers as the lookup chain gives every other lookup.
+        for (const char *code : {"123", "9", "Find1", "egna1", "saknas"})
+            QCOMPARE(registers.FoodLookup::FoodGroupOf(QString::fromLatin1(code)),
+                     registers.FoodGroupOf(QString::fromLatin1(code)));
     }
 
     void averagePerDayOverTheIncludedEatenDays()
