@@ -13,6 +13,7 @@
 #include "base/TextFile.h"
 #include "calc/RowEditing.h"
 #include "calc/ui/BarChartView.h"
+#include "reports/ComputationReport.h"
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
 #include "support/WindowTestScope.h"
@@ -348,6 +349,9 @@ private slots:
         groups->CheckBoxEndastRavaror->click();
         QVERIFY(s.state.search.OnlyFoodGroups);
         QCOMPARE(s.button("ButtonLivsGrupper")->text(), QStringLiteral("Livsmedelsgrupper *"));
+        // A language applied again keeps the mark: it is the state of the box, not a caption.
+        s.state.texts.apply(Language::Swedish);
+        QTRY_COMPARE(s.button("ButtonLivsGrupper")->text(), QStringLiteral("Livsmedelsgrupper *"));
         groups->CheckBoxEndastRavaror->click();
         QVERIFY(!s.state.search.OnlyFoodGroups);
         QCOMPARE(s.button("ButtonLivsGrupper")->text(), QStringLiteral("Livsmedelsgrupper"));
@@ -474,6 +478,17 @@ private slots:
         QCOMPARE(dnamn->at(0), QStringLiteral("Måndag"));
         QCOMPARE(dnamn->at(1), QStringLiteral("Tisdag"));
         QCOMPARE(dnamn->at(2), QStringLiteral("Dag 3"));
+
+        // The printout heads the day with its name.
+        PrintChoices choices;
+        choices.scope = PrintScope::Day;
+        const PrintSource source{*s.state.computation, *s.state.results,  s.state.norm,
+                                 s.state.selection,    s.state.catalogue, s.state.settings};
+        const ComputationPrintout printout = PrintComputation(source, choices, ReportDecor{});
+        bool named = false;
+        for (const ReportLine &line : printout.lines.all())
+            named = named || line.text.contains(QStringLiteral("Måndag"));
+        QVERIFY(named);
     }
 
     void mealPer100gPrintout()

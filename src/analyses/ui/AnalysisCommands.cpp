@@ -36,17 +36,12 @@ void showWindow(QWidget *w)
     w->activateWindow();
 }
 
-// A command of the main window's function row, with its caption from the text table.
-QPushButton *functionButton(Shell &shell, ProgramState &state, const char *name)
+// The caption of "Livsmedelsgrupper": marked with "*" while searches list only the food groups'
+// foods.
+void showFoodGroupsMark(QPushButton *button, const ProgramState &state)
 {
-    QPushButton *button = shell.functionButton(QString::fromLatin1(name));
-    const QString id = QStringLiteral("TForm1.%1").arg(QLatin1StringView(name));
-    button->setText(state.texts.text(id));
-    QObject::connect(&state.texts, &TextTable::changed, button, [button, &state, id] {
-        if (!button->text().endsWith(u'*'))
-            button->setText(state.texts.text(id));
-    });
-    return button;
+    button->setText(state.texts.text(state.search.OnlyFoodGroups ? u"TForm1.ButtonLivsGrupperMarked"
+                                                                 : u"TForm1.ButtonLivsGrupper"));
 }
 
 // The day-colour legend beside the main window's bar chart: the chart's place in its layout is
@@ -92,7 +87,7 @@ void InstallAnalysisCommands(Shell &shell, ProgramState &state)
     QMainWindow &main = shell.window();
 
     // Fettsammansättning
-    QPushButton *fat = functionButton(shell, state, "ButtonFett");
+    QPushButton *fat = shell.functionButton(QStringLiteral("ButtonFett"));
     QObject::connect(fat, &QPushButton::clicked, &shell, [&shell, &state] {
         auto *w = windowOf<TFormFettStapel>(shell, state, "TFormFettStapel");
         w->RefreshFatWindow();
@@ -100,7 +95,7 @@ void InstallAnalysisCommands(Shell &shell, ProgramState &state)
     });
 
     // Näring per livsmedel
-    QPushButton *origin = functionButton(shell, state, "ButtonGram");
+    QPushButton *origin = shell.functionButton(QStringLiteral("ButtonGram"));
     QObject::connect(origin, &QPushButton::clicked, &shell, [&shell, &state] {
         auto *w = windowOf<TFormGramTotal>(shell, state, "TFormGramTotal");
         showWindow(w);
@@ -108,23 +103,24 @@ void InstallAnalysisCommands(Shell &shell, ProgramState &state)
     });
 
     // Livsmedelsgrupper: its button shows "*" while searches list only the food groups' foods.
-    QPushButton *groups = functionButton(shell, state, "ButtonLivsGrupper");
+    QPushButton *groups = shell.functionButton(QStringLiteral("ButtonLivsGrupper"));
+    // The main window sets the plain caption at every language; the mark is put back after it.
+    QObject::connect(
+        &state.texts, &TextTable::changed, groups, [groups, &state] { showFoodGroupsMark(groups, state); },
+        Qt::QueuedConnection);
     QObject::connect(groups, &QPushButton::clicked, &shell, [&shell, &state, groups] {
         auto *w = shell.child<TFormLivsmedelsgrupper>(QStringLiteral("TFormLivsmedelsgrupper"));
         if (!w) {
             w = new TFormLivsmedelsgrupper(state, &shell.window());
             QObject::connect(w, &TFormLivsmedelsgrupper::onlyFoodGroupsChanged, groups,
-                             [groups, &state](bool only) {
-                                 groups->setText(state.texts.text(only ? u"TForm1.ButtonLivsGrupperMarked"
-                                                                       : u"TForm1.ButtonLivsGrupper"));
-                             });
+                             [groups, &state] { showFoodGroupsMark(groups, state); });
         }
         w->ComputeFoodGroupTotals();
         showWindow(w);
     });
 
     // Salt
-    QPushButton *salt = functionButton(shell, state, "ButtonSalt");
+    QPushButton *salt = shell.functionButton(QStringLiteral("ButtonSalt"));
     QObject::connect(salt, &QPushButton::clicked, &shell, [&shell, &state] {
         auto *w = windowOf<TFormSalt>(shell, state, "TFormSalt");
         w->Refresh();
