@@ -98,7 +98,9 @@ QStringList Lines(const std::vector<Food> &foods, bool perPortion, bool national
             rest += QStringLiteral(" (%1 g)").arg(FixedNumber(p, 0, 0));
         }
         const QString number = FixedNumber(amount, 10, 2);
-        listed.push_back({qRound64(amount * 100.0), rest, number + u' ' + rest});
+        // Ordered by the amount as the line shows it: rounding the amount apart could put a shown
+        // 0.17 (0.17499...) above a 0.18.
+        listed.push_back({qRound64(number.trimmed().toDouble() * 100.0), rest, number + u' ' + rest});
     }
     std::sort(listed.begin(), listed.end(), [](const Listed &a, const Listed &b) {
         if (a.key != b.key)

@@ -93,7 +93,8 @@ private slots:
         for (const QString &line : r.out) {
             // The amount in a width of 10 with two decimals, then the unit and the name.
             const double amount = line.left(10).trimmed().toDouble();
-            QVERIFY2(amount > 0.011 && amount <= previous, qPrintable(line));
+            // Per 100 g above 0.011; a portion may hold less than that.
+            QVERIFY2(amount <= previous && (portion || amount > 0.011), qPrintable(line));
             QCOMPARE(line.at(10), u' ');
             QCOMPARE(line.endsWith(QStringLiteral(" g)")), portion);
             // Only Swedish foods with the country letter S.

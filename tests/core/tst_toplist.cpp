@@ -72,6 +72,18 @@ private slots:
                               QStringLiteral("      0.50 g Halv gram (%1 g)").arg(FixedNumber(0.5, 0, 0))}));
     }
 
+    void orderedAsTheAmountsAreShown()
+    {
+        // 0.5 x 35 / 100 lies just below 0.175 and shows as 0.17: it must follow the 0.18 whatever
+        // the names (a real portion of oat porridge stood above a 0.18 in the national table).
+        const std::vector<TopList::Food> foods{food(QStringLiteral("Öl"), 0.5f, 35),
+                                               food(QStringLiteral("Bröd"), 0.18f, 100)};
+        const QStringList lines = TopList::Lines(foods, true, true, QStringLiteral("mg"), {});
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines[0].endsWith(QStringLiteral("Bröd (100 g)")), qPrintable(lines.join(u'|')));
+        QVERIFY2(lines[1].startsWith(QStringLiteral("      0.17")), qPrintable(lines[1]));
+    }
+
     void countryRule_data()
     {
         QTest::addColumn<bool>("swedish");
