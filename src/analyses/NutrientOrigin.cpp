@@ -4,6 +4,7 @@
 #include "base/NumberText.h"
 
 #include <QHash>
+#include <QLocale>
 #include <algorithm>
 #include <cmath>
 
@@ -83,7 +84,10 @@ QList<Bar> Bars(const std::vector<Entry> &entries, int quantity, const NutrientC
         bar.value = TextToNumber(a);
         bar.line = a + u';' + e.name + u'@' + between + u'#';
         bar.label = e.name.left(25) + between + a + unit;
-        ranked.push_back({std::round(double(e.amount) * std::pow(10.0, decimals)), bar});
+        // Ranked by the amount as its text shows it, so that a shown 0.17 never stands above a 0.18.
+        QLocale locale;
+        const double shown = locale.toDouble(a.trimmed());
+        ranked.push_back({std::round(shown * std::pow(10.0, decimals)), bar});
     }
     // By the amount shown, not by the text: a wide amount (seven digits and more over all days)
     // would sort before a narrow one as text.
