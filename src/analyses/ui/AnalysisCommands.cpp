@@ -134,14 +134,15 @@ void InstallAnalysisCommands(Shell &shell, ProgramState &state)
     QObject::connect(topList, &QAction::triggered, &shell,
                      [&shell, &state] { showWindow(windowOf<TFormToppen>(shell, state, "TFormToppen")); });
 
-    // Arkiv, "Namnge dagar", before "Avsluta".
+    // Arkiv, "Namnge dagar", with the commands for printouts: before "Inställningar" and "Avsluta",
+    // which close the menu.
     QMenu *archive = shell.menu(QStringLiteral("Arkiv1"));
-    QAction *quit = nullptr;
+    QAction *before = nullptr;
     for (QAction *a : archive->actions())
-        if (a->objectName() == u"Avsluta1")
-            quit = a;
-    QAction *dayNames =
-        actionNamed(archive, QStringLiteral("Namngedagar1"), state.texts.text(u"TForm1.Namngedagar1"), quit);
+        if (!before && (a->objectName() == u"Installningar1" || a->objectName() == u"Avsluta1"))
+            before = a;
+    QAction *dayNames = actionNamed(archive, QStringLiteral("Namngedagar1"),
+                                    state.texts.text(u"TForm1.Namngedagar1"), before);
     QObject::connect(dayNames, &QAction::triggered, &shell, [&shell, &state] {
         auto *w = shell.child<TFormDagsnamn>(QStringLiteral("TFormDagsnamn"));
         if (!w) {
