@@ -10,7 +10,6 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 namespace {
 
@@ -70,8 +69,9 @@ void InstallPer100gPrintout(Shell &shell, ProgramState &state)
     auto attach = [&shell, &state] {
         attachButton(shell.child<QWidget>(QStringLiteral("TFormNvPer100g")), state);
     };
+    // "Näring per 100g" shows the window and asks for the recalculation that fills it, so the
+    // button is there once it is shown. (A timer without the shell as context outlived a closed
+    // main window.)
     attach();
     QObject::connect(&shell, &Shell::recalculated, &shell, attach);
-    if (auto *open = shell.window().findChild<QPushButton *>(QStringLiteral("ButtonNv100g")))
-        QObject::connect(open, &QPushButton::clicked, &shell, [attach] { QTimer::singleShot(0, attach); });
 }
