@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analyses/AnalysesState.h"
 #include "app/AppState.h"
 #include "base/TextTable.h"
 #include "calc/CalculationResults.h"
@@ -51,6 +52,9 @@ struct ProgramState {
     // --- Food registers ---
     // The register database, opened by the main window's start-up and closed when it closes.
     std::unique_ptr<FoodRegisters> registers;
+
+    // --- Analyses: what the analysis views keep for the main window (the days chart's meal) ---
+    AnalysesState analyses;
 };
 
 // The central recalculation over the whole program state: every result from scratch, and the

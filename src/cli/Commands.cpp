@@ -19,7 +19,10 @@ QString UsageText()
         "              utskriften av beräkningen som fönstret Utskrift gör den\n"
         "  statistics MAPP --type 0|1|2|3 [--nutrient NR] [--meal-sums-only] [--per-file]\n"
         "             [--selection FIL.nvval|all] [--norm FIL.norm]\n"
-        "              skriver MAPP/statistik.skv över beräkningarna i MAPP, som \"Skapa statistikfil\"\n");
+        "              skriver MAPP/statistik.skv över beräkningarna i MAPP, som \"Skapa statistikfil\"\n"
+        "  foodgroups FIL.diet   gram per livsmedelsgrupp (1-10) för varje ätdag och medelvärdet per dag\n"
+        "  toplist NÄRINGSÄMNE [--register national|portion|own|manufacturers|dabas]\n"
+        "              Näringstoppens rader för näringsämnet (nummer), högst först\n");
 }
 
 int RunCommand(const QString &command, const QStringList &args, QTextStream &out, QTextStream &err)
@@ -39,6 +42,10 @@ int RunCommand(const QString &command, const QStringList &args, QTextStream &out
         return SumsCommand(args, out, err);
     if (command == u"statistics")
         return StatisticsCommand(args, out, err);
+    if (command == u"foodgroups")
+        return FoodGroupsCommand(args, out, err);
+    if (command == u"toplist")
+        return TopListCommand(args, out, err);
     err << "Okänt kommando: " << command << "\n" << UsageText();
     return 2;
 }

@@ -1,6 +1,7 @@
 #include "food/FoodIndex.h"
 
 #include "base/NumberText.h"
+#include "food/FoodGroups.h"
 #include "food/RegisterLayout.h"
 
 #include <QSqlDriver>
@@ -15,6 +16,7 @@ constexpr int Name = 2;
 constexpr int Portion = 3;
 constexpr int Unit = 4;
 constexpr int Group = 5;
+constexpr int FoodGroup = 6;
 constexpr int KgPrice = 7;
 constexpr int ArticleNumber = 10;
 constexpr int FirstUnit = RegisterLayout::FirstUnitPosition; // port1, enhet1, ..., port4, enhet4
@@ -70,6 +72,7 @@ template <class Fields> FoodRecord recordFrom(const Fields &f)
     r.extraText = f.text(Pos::ExtraText);
     r.www = f.text(Pos::Www);
     r.group = f.text(Pos::Group);
+    r.foodGroup = FoodGroup::FromField(f.text(Pos::FoodGroup));
     for (int n = Nutrient::First; n <= Nutrient::Last; ++n)
         r.nutrients[Nutrient::index(n)] = f.number(n, -1);
     return r;

@@ -1,5 +1,6 @@
 #include "food/FoodNameLists.h"
 
+#include "food/FoodGroups.h"
 #include "food/FoodRegisters.h"
 #include "food/SearchListModel.h"
 #include "food/SwedishOrder.h"
@@ -93,7 +94,8 @@ NameListLoad LoadFoodNameList(QSqlDatabase &db, const QString &table, bool keepG
     query.setForwardOnly(true);
     // Table names come from the program itself, never from the user.
     const QString sql =
-        QStringLiteral("SELECT Kod, Livsmedel, Portionsstorlek, Enhet, Grupp1 FROM \"%1\"").arg(table);
+        QStringLiteral("SELECT Kod, Livsmedel, Portionsstorlek, Enhet, Grupp1, Grupp2 FROM \"%1\"")
+            .arg(table);
     if (!query.prepare(sql)) {
         load.status = Status::failure(
             QStringLiteral("Kan ej läsa registret %1: %2").arg(table, query.lastError().text()));
@@ -110,8 +112,10 @@ NameListLoad LoadFoodNameList(QSqlDatabase &db, const QString &table, bool keepG
         e.name = query.value(1).toString();
         e.portion = portionText(query.value(2));
         e.unit = query.value(3).toString();
-        if (keepGroup)
+        if (keepGroup) {
             e.group = query.value(4).toString();
+            e.foodGroup = FoodGroup::FromField(query.value(5).toString());
+        }
         FinishEntry(e);
         load.list.entries.push_back(std::move(e));
         if (progress)

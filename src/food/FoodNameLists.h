@@ -11,11 +11,12 @@
 // One entry of a register's in-memory name list. The search scans these instead of the
 // database; the upper-cased name, the markers and the twin line are worked out once at load.
 struct FoodListEntry {
-    QString code;    // `Kod`
-    QString name;    // `Livsmedel`, cut to 80 characters
-    QString unit;    // `Enhet`
-    QString portion; // `Portionsstorlek` as text
-    QString group;   // `Grupp1` (national table and Dabas only)
+    QString code;      // `Kod`
+    QString name;      // `Livsmedel`, cut to 80 characters
+    QString unit;      // `Enhet`
+    QString portion;   // `Portionsstorlek` as text
+    QString group;     // `Grupp1` (national table and Dabas only)
+    int foodGroup = 0; // `Grupp2` as a food group 1 to 9 (national table only), else 0
 
     QString upperName;         // the name in upper case, as every match compares it
     QString twin;              // name + "{" + code + "}" + portion + "@" + unit

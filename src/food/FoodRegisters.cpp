@@ -138,6 +138,18 @@ std::optional<FoundFood> FoodRegisters::FindFood(const QString &code, LookupChai
     return std::nullopt;
 }
 
+int FoodRegisters::FoodGroupOf(const QString &code)
+{
+    error.clear();
+    if (!opened)
+        return 0;
+    // The first two registers of the chain that opening a Computation uses are the national ones.
+    const FoodRecord *food = find(FoodRegister::Brasol100, code);
+    if (!food)
+        food = find(FoodRegister::Brasol2005, code);
+    return food ? food->foodGroup : 0;
+}
+
 QList<FoundFood> FoodRegisters::FindFoodInEach(const QString &code)
 {
     error.clear();

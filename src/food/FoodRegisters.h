@@ -34,6 +34,8 @@ public:
     // The register's food with this code, or nullptr (valid until the register changes).
     const FoodRecord *find(FoodRegister reg, const QString &code);
     QString CodeForArticleNumber(const QString &articleNumber) override;
+    // From the in-memory registers without copying the food.
+    int FoodGroupOf(const QString &code) override;
 
     // The recipe browsers' preview consults brasol100, dabas, egna and brasol2005 in turn and
     // takes every register that holds the code.

@@ -2,6 +2,7 @@
 
 #include "base/CsvReader.h"
 #include "base/SqlTable.h"
+#include "food/FoodGroups.h"
 #include "food/RegisterDatabase.h"
 #include "food/RegisterLayout.h"
 
@@ -47,17 +48,20 @@ struct Edition {
     // the column that holds the publisher's id.
     const char *publisherFile;
     const char *publisherIdColumn;
+    // The table's name in foodgroups/, which maps its groups to the food groups.
+    const char *groupSource;
 };
 
 const Edition kEditions[] = {
     {"brasol100", "livsmedelsverket-2025-10-29", "livsmedelsdb_2025-10-29.csv", "2025-10-29", Layout::Mapped,
-     Country::Swedish, false, "", "", "", nullptr, nullptr},
+     Country::Swedish, false, "", "", "", nullptr, nullptr, "livsmedelsverket"},
     {"brasol100", "matvaretabellen-2024", "matvaretabellen_2024_register72.csv", "2024-11",
-     Layout::RegisterOrder, Country::Norwegian, false, "no", " /No", "_no", nullptr, nullptr},
+     Layout::RegisterOrder, Country::Norwegian, false, "no", " /No", "_no", nullptr, nullptr,
+     "matvaretabellen"},
     {"brasol100", "frida-5.4", "frida_5.4_register72.csv", "2025-05", Layout::RegisterOrder, Country::Danish,
-     false, "dk", " /Dk", "_dk", "frida_5.4.csv", "FoodID"},
+     false, "dk", " /Dk", "_dk", "frida_5.4.csv", "FoodID", "frida"},
     {"brasol2005", "livsmedelsverket-2022-05-24", "livsmedelsdb_2022-05-24.csv", "2022-05-24", Layout::Mapped,
-     Country::Swedish, true, "", "", "", nullptr, nullptr},
+     Country::Swedish, true, "", "", "", nullptr, nullptr, "livsmedelsverket"},
 };
 
 // A name the search list can hold whole (FoodListEntry keeps 80 characters).
@@ -349,7 +353,8 @@ RegisterImportSummary::Table &countOf(RegisterImportSummary &summary, const Edit
 }
 
 Status importEdition(const QSqlDatabase &db, const QString &sourceDir, const Edition &edition,
-                     const PortionSources &portions, ShortNames &shortNames, RegisterImportSummary &summary)
+                     const PortionSources &portions, ShortNames &shortNames, FoodGroupMapping &foodGroups,
+                     RegisterImportSummary &summary)
 {
     const QDir folder(QDir(sourceDir).filePath(QString::fromLatin1(edition.folder)));
     const QString dataPath = folder.filePath(QString::fromLatin1(edition.dataFile));
@@ -394,6 +399,7 @@ Status importEdition(const QSqlDatabase &db, const QString &sourceDir, const Edi
     const bool nordic = edition.country != Country::Swedish;
     RegisterImportSummary::Table &count = countOf(summary, edition);
     const int groupPosition = 5;
+    const int foodGroupPosition = 6; // Grupp2
     for (int r = 1; r < data->size(); ++r) {
         const QStringList &f = (*data)[r];
         const QString where = QStringLiteral("%1 rad %2").arg(QFileInfo(dataPath).fileName()).arg(r + 1);
@@ -473,6 +479,13 @@ Status importEdition(const QSqlDatabase &db, const QString &sourceDir, const Edi
         v[8] = QString::fromLatin1(edition.date); // Datum
 
         const QString group = v[groupPosition].toString();
+        // The food-group view cannot read a group from the national codes: each food carries its
+        // food group, mapped from the publisher's group (before the country marker is added).
+        auto foodGroup = foodGroups.groupOf(QString::fromLatin1(edition.groupSource), sourceId, group,
+                                            v[2].toString().trimmed());
+        if (!foodGroup)
+            return Status::failure(QStringLiteral("%1: %2").arg(where, foodGroup.message));
+        v[foodGroupPosition] = FoodGroup::ToField(*foodGroup);
         if (nordic && !group.isEmpty())
             v[groupPosition] = group + marker;
         const Portion *portion = nullptr;
@@ -564,6 +577,9 @@ Result<RegisterImportSummary> ImportRegisters(const QString &sourceDir, const QS
     auto shortNames = readShortNames(sourceDir);
     if (!shortNames)
         return R::failure(shortNames.message);
+    auto foodGroups = FoodGroupMapping::read(sourceDir);
+    if (!foodGroups)
+        return R::failure(foodGroups.message);
 
     const QString temporary = outputFile + QStringLiteral(".tmp");
     QFile::remove(temporary);
@@ -589,8 +605,13 @@ Result<RegisterImportSummary> ImportRegisters(const QString &sourceDir, const QS
                 if (!status)
                     break;
                 status = importEdition(db, sourceDir, e, portions[QString::fromLatin1(e.portionSuffix)],
-                                       *shortNames, summary);
+                                       *shortNames, *foodGroups, summary);
             }
+            // A food's own row that no edition used is left over from an older edition.
+            if (status && !foodGroups->unusedFoodRows().isEmpty())
+                status = Status::failure(
+                    QStringLiteral("foodgroups/food_group_foods.csv: %1 finns inte i registret med sin grupp")
+                        .arg(foodGroups->unusedFoodRows().join(QStringLiteral(", "))));
             // A short name for a food no edition holds any more is left over from an older one.
             for (auto it = shortNames->byCode.cbegin(); status && it != shortNames->byCode.cend(); ++it) {
                 if (!shortNames->used.contains(it.key()))

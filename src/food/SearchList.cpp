@@ -10,6 +10,8 @@ bool excluded(const FoodListEntry &e, Section section, const SearchOptions &opti
 {
     if (e.reserved)
         return true;
+    if (options.onlyFoodGroups && (section != Section::National || e.foodGroup == 0))
+        return true;
     if (section == Section::Own || section == Section::Dabas)
         return false;
     if (e.discontinued && !options.showDiscontinued)

@@ -14,6 +14,9 @@ struct SearchOptions {
     bool danish = false;           // "Dansk mat"
     bool dabas = false;            // "DABAS": the Dabas section instead of its "not activated" header
     bool showDiscontinued = false; // list names containing "UTGÅ"
+    // "Visa endast livsmedel ur råvarugrupperna vid livsmedelssökning.": only the national foods
+    // that have a food group 1 to 9; the other registers' sections stay empty under their headers.
+    bool onlyFoodGroups = false;
 };
 
 // Ticks the food-country box of the country letter as the program starts: "N" Norwegian,
@@ -76,6 +79,8 @@ struct SearchListState {
     int GroupCount = 0;
     // List foods whose names contain "UTGÅ".
     bool ShowDiscontinued = false;
+    // The food-group window's check box: searches list only national foods of the food groups.
+    bool OnlyFoodGroups = false;
     // The item last right-clicked (-1: the click hit no item) and its food code.
     int SelectedListIndex = -1;
     QString SelectedListCode;

@@ -138,6 +138,18 @@ private:
         writeFile(s + "/portions/portion_corrections_dk.csv",
                   QStringLiteral("FoodID") + portionHeader +
                       QStringLiteral(";FødevareNavn;FødevareGruppe\n2;smörgås;5;;;;;;;;;spread;Smør;Smør\n"));
+        // Each table's groups as food groups; the food without a group gets its own row.
+        writeFile(s + "/foodgroups/food_groups.csv",
+                  QStringLiteral("source;published group;food group;why\n"
+                                 "livsmedelsverket;Mejeri;1;\nlivsmedelsverket;Kött;3;\n"
+                                 "livsmedelsverket;Bröd;6;\nlivsmedelsverket;Rätter;9;dishes\n"
+                                 "livsmedelsverket;;*;no group\n"
+                                 "matvaretabellen;Meieriprodukter;1;\nmatvaretabellen;Korn- og bakevarer;6;\n"
+                                 "frida;Bærfrugt;8;\nfrida;Smør;2;\nfrida;Fast løbeost;1;\n"));
+        writeFile(s + "/foodgroups/food_group_foods.csv",
+                  QStringLiteral("source;id;published group;food group;name;why\n"
+                                 "livsmedelsverket;4;;9;Okänd grupp;no group\n"
+                                 "matvaretabellen;1;Korn- og bakevarer;9;Lefse;sweet\n"));
         writeFile(s + "/portions/portion_corrections.csv",
                   QStringLiteral("Livsmedelsnummer;Enhet;Portionsstorlek;enhet1;port1;enhet2;port2;enhet3;"
                                  "port3;enhet4;port4;reason;Livsmedelsnamn;Gruppering\n"
@@ -372,7 +384,61 @@ private slots:
                                                                            << "ogiltig kod";
     }
 
-    void refusesNordicSourcesThatBreakTheRules()
+    void refusesNordicSourcesThatBreakTheRules() { refusedAfterReplacing(); }
+
+    void writesEachNationalFoodsFoodGroup()
+    {
+        writeSources(currentData());
+        const auto summary = ImportRegisters(sources(), output());
+        QVERIFY2(summary.ok(), qPrintable(summary.message));
+        FoodRegisters r;
+        QVERIFY(r.openFiles(output(), dir.filePath(QStringLiteral("program/egna.sqlite"))).ok);
+        auto group = [&](FoodRegister reg, const char *code) {
+            const FoodRecord *f = r.find(reg, QString::fromLatin1(code));
+            return f ? f->foodGroup : -1;
+        };
+        QCOMPARE(group(FoodRegister::Brasol100, "1"), 1); // Mejeri
+        QCOMPARE(group(FoodRegister::Brasol100, "2"), 9); // Rätter
+        QCOMPARE(group(FoodRegister::Brasol100, "4"), 9); // no group: its own row
+        QCOMPARE(group(FoodRegister::Brasol100, "no01.063"), 1);
+        QCOMPARE(group(FoodRegister::Brasol100, "no05.535"), 6);
+        QCOMPARE(group(FoodRegister::Brasol100, "no1"), 9); // its own row in the mixed group
+        QCOMPARE(group(FoodRegister::Brasol100, "dk2"), 2);
+        QCOMPARE(group(FoodRegister::Brasol2005, "2"), 3); // Kött in the previous edition
+        SqlTable &national = r.table(FoodRegister::Brasol100);
+        QVERIFY(*national.findKey(QStringLiteral("dk1")));
+        QCOMPARE(national.text(QStringLiteral("Grupp2")), QStringLiteral("8"));
+    }
+
+    void refusesFoodGroupsThatDoNotFit_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("message");
+        const QString groups = QStringLiteral("foodgroups/food_groups.csv");
+        const QString foods = QStringLiteral("foodgroups/food_group_foods.csv");
+        QTest::newRow("a group of the table without a food group") << groups << "frida;Smør;2;\n"
+                                                                   << ""
+                                                                   << "gruppen \"Smør\"";
+        QTest::newRow("a food of a mixed group without its own row")
+            << foods << "livsmedelsverket;4;;9;Okänd grupp;no group\n"
+            << ""
+            << "Okänd grupp";
+        QTest::newRow("a food's row that no food uses")
+            << foods << "livsmedelsverket;4;"
+            << "livsmedelsverket;77;Mejeri;1;Gammal;x\nlivsmedelsverket;4;"
+            << "livsmedelsverket 77";
+        QTest::newRow("a group number beyond 9") << groups << "frida;Smør;2;"
+                                                 << "frida;Smør;10;"
+                                                 << "inte 1 till 9";
+    }
+    void refusesFoodGroupsThatDoNotFit() { refusedAfterReplacing(); }
+
+private:
+    // Writes the sources, replaces `from` by `to` in `file` and expects the import to fail with
+    // `message`.
+    void refusedAfterReplacing()
     {
         QFETCH(QString, file);
         QFETCH(QString, from);

@@ -305,12 +305,15 @@ private slots:
             QSqlQuery q(db);
             for (const char *table : {"brasol100", "fabrikant"}) {
                 QVERIFY(q.exec(
-                    QStringLiteral("CREATE TABLE %1 (Kod VARCHAR(12) PRIMARY KEY, Livsmedel VARCHAR(80), "
-                                   "Portionsstorlek REAL, Enhet VARCHAR(16), Grupp1 VARCHAR(30))")
+                    QStringLiteral(
+                        "CREATE TABLE %1 (Kod VARCHAR(12) PRIMARY KEY, Livsmedel VARCHAR(80), "
+                        "Portionsstorlek REAL, Enhet VARCHAR(16), Grupp1 VARCHAR(30), Grupp2 VARCHAR(30))")
                         .arg(QString::fromLatin1(table))));
             }
             QVERIFY(db.transaction());
-            QVERIFY(q.prepare(QStringLiteral("INSERT INTO brasol100 VALUES (?, ?, ?, ?, ?)")));
+            QVERIFY(q.prepare(
+                QStringLiteral("INSERT INTO brasol100 (Kod, Livsmedel, Portionsstorlek, Enhet, Grupp1) "
+                               "VALUES (?, ?, ?, ?, ?)")));
             // More rows than the old fixed lists held: every one must be searchable.
             const int rows = 7000;
             for (int i = 0; i < rows; ++i) {
@@ -331,8 +334,11 @@ private slots:
                 q.addBindValue(i == 0 ? QStringLiteral("Dryck") : QString());
                 QVERIFY(q.exec());
             }
-            QVERIFY(q.exec(QStringLiteral(
-                "INSERT INTO fabrikant VALUES ('Find1', 'Pytt', NULL, 'port', 'Färdigrätt')")));
+            QVERIFY(q.exec(
+                QStringLiteral("INSERT INTO fabrikant (Kod, Livsmedel, Portionsstorlek, Enhet, Grupp1) "
+                               "VALUES ('Find1', 'Pytt', NULL, 'port', 'Färdigrätt')")));
+            // The national foods carry their food group.
+            QVERIFY(q.exec(QStringLiteral("UPDATE brasol100 SET Grupp2 = '9' WHERE Kod = 's0'")));
             QVERIFY(db.commit());
 
             NameListsLoad load = LoadStartupNameLists(db);
@@ -348,6 +354,8 @@ private slots:
             QCOMPARE(n[n.size() - 2].name, QStringLiteral("ägg"));
             QCOMPARE(n.back().name, QStringLiteral("Öl"));
             QCOMPARE(n.back().twin, QStringLiteral("Öl{s0}100@st"));
+            QCOMPARE(n.back().foodGroup, 9);
+            QCOMPARE(n.front().foodGroup, 0);
             QCOMPARE(n[1].twin, QStringLiteral("Mat 00001{6999}12.5@g"));
             QCOMPARE(load.lists.groups,
                      QStringList({QStringLiteral("Bröd"), QStringLiteral("Dryck"), QStringLiteral("Kött")}));

@@ -1,5 +1,6 @@
 // Results on the main window: the recalculation, the bar chart with its paging and zoom, the
 // energy pies, the display-mode and chart-type buttons, the caption and the result views.
+#include "analyses/DaysChartMeal.h"
 #include "app/ProgramState.h"
 #include "app/ui/TForm1.h"
 #include "calc/Recalculate.h"
@@ -207,7 +208,10 @@ void TForm1::SetChartTitle()
         title = missing ? missingTitle : texts.text(u"program.ChartDayTitle") + day;
         break;
     default:
-        title = missing ? missingTitle : texts.text(u"program.ChartPeriodTitle");
+        title = missing ? missingTitle
+                : state.analyses.DaysChartMeal > 0
+                    ? DaysChartMeal::Title(texts, *state.computation, state.analyses.DaysChartMeal - 1)
+                    : texts.text(u"program.ChartPeriodTitle");
     }
     ChartStapel->chart()->setTitle(title);
 }
@@ -325,23 +329,33 @@ void TForm1::fillBarChart()
             }
         } else {
             const float days = float(res.IncludedEatenDays);
+            const int chosenMeal = s.analyses.DaysChartMeal - 1; // -1: the whole day
             for (int day = 0; day < ComputationSize::Days; ++day) {
                 if (!comp.DayIncluded[day])
                     continue;
                 PlannedSet *set = newSet(day);
-                for (int i = last - 1; i >= first; --i)
-                    set->append(days < 1 ? 0.0f : res.DayPercent[day][Nutrient::index(selected[i])] / days);
+                for (int i = last - 1; i >= first; --i) {
+                    const int j = Nutrient::index(selected[i]);
+                    set->append(chosenMeal >= 0 ? DaysChartMeal::DayValue(res, s.settings, chosenMeal, day, j)
+                                : days < 1      ? 0.0f
+                                                : res.DayPercent[day][j] / days);
+                }
             }
         }
         for (int i = last - 1; i >= first; --i) {
             const int n = selected[i];
             const int j = Nutrient::index(n);
             QString value;
+            const int chosenMeal = s.analyses.DaysChartMeal - 1; // days mode: -1 for the whole day
             if (showPercent) {
-                const float pct = mode == 0 ? scaled(unit.percent[j]) : unit.percent[j];
+                const float pct = mode == 0 ? scaled(unit.percent[j])
+                                  : mode == 2 && chosenMeal >= 0
+                                      ? DaysChartMeal::Percent(res, comp, s.settings, chosenMeal, j)
+                                      : unit.percent[j];
                 value = QString::number(double(pct), 'f', 0) + QStringLiteral("%");
             } else {
-                const float amount = unit.sums[j];
+                const float amount =
+                    mode == 2 && chosenMeal >= 0 ? DaysChartMeal::Amount(res, chosenMeal, j) : unit.sums[j];
                 value = ViewNumber(amount, s.catalogue.Decimals[n], 6) + s.catalogue.UnitName[n];
             }
             labels << (s.catalogue.ShortName[n] + QStringLiteral(" ")).left(13) + value;

@@ -177,6 +177,7 @@ SearchOptions TForm1::searchOptions() const
     options.danish = CheckBoxDansk->isChecked();
     options.dabas = CheckBoxDabas->isChecked();
     options.showDiscontinued = state.search.ShowDiscontinued;
+    options.onlyFoodGroups = state.search.OnlyFoodGroups;
     return options;
 }
 

@@ -1,4 +1,5 @@
 // Connections between the main window's features that are built in separate files.
+#include "analyses/ui/AnalysisCommands.h"
 #include "analyses/ui/DayProfileTools.h"
 #include "app/ProgramState.h"
 #include "app/ui/TForm1.h"
@@ -51,6 +52,7 @@ void TForm1::installSubsystems()
     InstallNormCommands(*shell, state);
     InstallResultViews(*shell, state);
     InstallFoodInfoCommands(*shell, state);
+    InstallAnalysisCommands(*shell, state);
     InstallDayProfile(*shell, state);
     InstallDiabetesTools(*shell, state);
     InstallReportCommands(*shell, state);

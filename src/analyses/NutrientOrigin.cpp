@@ -1,0 +1,116 @@
+#include "analyses/NutrientOrigin.h"
+
+#include "analyses/AnalysisNumbers.h"
+#include "base/NumberText.h"
+
+#include <QHash>
+#include <QLocale>
+#include <algorithm>
+#include <cmath>
+
+namespace NutrientOrigin {
+
+int QuantityOfItem(int item)
+{
+    if (item <= 0)
+        return 0;
+    if (item == 1)
+        return Nutrient::EnergyKJ;
+    if (item == 2)
+        return Nutrient::EnergyKcal;
+    return item + 16;
+}
+
+QList<int> Nutrients()
+{
+    QList<int> n{Nutrient::EnergyKJ, Nutrient::EnergyKcal};
+    for (int k = 19; k <= Nutrient::Last; ++k)
+        n << k;
+    return n;
+}
+
+std::vector<Entry> Collect(const Computation &computation, const CalculationResults &results, int quantity,
+                           bool allDays, int day)
+{
+    std::vector<Entry> entries;
+    QHash<QString, std::size_t> byName;
+    const int kj = Nutrient::index(Nutrient::EnergyKJ);
+    const int j = quantity == 0 ? -1 : Nutrient::index(quantity);
+    const int firstDay = allDays ? 0 : day;
+    const int lastDay = allDays ? ComputationSize::Days - 1 : day;
+    for (int d = firstDay; d <= lastDay; ++d) {
+        for (int m = 0; m < ComputationSize::Meals; ++m) {
+            if (results.MealSums[d][m][kj] <= 0.1f)
+                continue;
+            for (int r = 1; r <= ComputationSize::RowsPerMeal; ++r) {
+                const MealRow &row = computation.Rows[d][m][r];
+                if (row.isEmpty())
+                    continue;
+                const float grams = row.grams;
+                const float amount = j < 0 ? grams : std::max(row.nutrients[j], 0.0f) * 0.01f * grams;
+                const QString name = row.name.toString();
+                const auto it = byName.constFind(name);
+                if (it == byName.cend()) {
+                    byName.insert(name, entries.size());
+                    entries.push_back({name, grams, amount});
+                } else {
+                    Entry &e = entries[*it];
+                    e.grams += grams;
+                    e.amount += amount;
+                }
+            }
+        }
+    }
+    return entries;
+}
+
+QList<Bar> Bars(const std::vector<Entry> &entries, int quantity, const NutrientCatalogue &catalogue)
+{
+    const bool weight = quantity == 0;
+    const int decimals = weight ? 0 : catalogue.Decimals[quantity];
+    const QString unit = weight ? QString() : catalogue.UnitName[quantity];
+    struct Ranked {
+        double shown; // the amount as its text shows it
+        Bar bar;
+    };
+    std::vector<Ranked> ranked;
+    for (const Entry &e : entries) {
+        if (!(e.amount > 0.1f))
+            continue;
+        const QString a = ShownNumber(e.amount, decimals, 6);
+        const QString g = ShownNumber(e.grams, decimals);
+        const QString between = weight ? QString() : QStringLiteral(" (%1g) ").arg(g);
+        Bar bar;
+        bar.value = TextToNumber(a);
+        bar.line = a + u';' + e.name + u'@' + between + u'#';
+        bar.label = e.name.left(25) + between + a + unit;
+        // Ranked by the amount as its text shows it, so that a shown 0.17 never stands above a 0.18.
+        QLocale locale;
+        const double shown = locale.toDouble(a.trimmed());
+        ranked.push_back({std::round(shown * std::pow(10.0, decimals)), bar});
+    }
+    // By the amount shown, not by the text: a wide amount (seven digits and more over all days)
+    // would sort before a narrow one as text.
+    std::sort(ranked.begin(), ranked.end(), [](const Ranked &a, const Ranked &b) {
+        if (a.shown != b.shown)
+            return a.shown > b.shown;
+        return a.bar.line > b.bar.line;
+    });
+    QList<Bar> bars;
+    for (Ranked &r : ranked)
+        bars << std::move(r.bar);
+    return bars;
+}
+
+int PageSize(int chartHeight, int lines)
+{
+    int b = int(std::lround(chartHeight / 28.0));
+    if (lines < b)
+        b = lines;
+    for (int k = 1; k <= 4; ++k)
+        if (lines == k * b + 1)
+            --b;
+    return std::max(b, 1);
+}
+
+} // namespace NutrientOrigin
