@@ -1,5 +1,6 @@
 #include "food/FoodNameLists.h"
 
+#include "food/RegisterChanges.h"
 #include "food/SearchListModel.h"
 #include "food/SwedishOrder.h"
 
@@ -90,9 +91,10 @@ NameListLoad LoadFoodNameList(QSqlDatabase &db, const QString &table, bool keepG
     NameListLoad load;
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    // Table names come from the program itself, never from the user.
-    const QString sql =
-        QStringLiteral("SELECT Kod, Livsmedel, Portionsstorlek, Enhet, Grupp1 FROM \"%1\"").arg(table);
+    // Table names come from the program itself, never from the user. A delivered register is
+    // read with the user's changes laid over it.
+    const QString sql = QStringLiteral("SELECT Kod, Livsmedel, Portionsstorlek, Enhet, Grupp1 FROM %1")
+                            .arg(RegisterChanges::rowsSource(db, table));
     if (!query.prepare(sql)) {
         load.status = Status::failure(
             QStringLiteral("Kan ej läsa registret %1: %2").arg(table, query.lastError().text()));

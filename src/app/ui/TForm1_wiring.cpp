@@ -3,6 +3,7 @@
 #include "app/ProgramState.h"
 #include "app/ui/TForm1.h"
 #include "diabetes/ui/DiabetesTools.h"
+#include "registers/ui/RegisterCommands.h"
 #include "widgets/Shell.h"
 
 #include <QAction>
@@ -49,4 +50,5 @@ void TForm1::installSubsystems()
     // One line per subsystem, in the order their views refresh after a recalculation.
     InstallDayProfile(*shell, state);
     InstallDiabetesTools(*shell, state);
+    InstallRegisterCommands(*shell, state);
 }
