@@ -156,6 +156,9 @@ private slots:
         QCOMPARE(w->model()->index(0, 1).data().toString().left(1).toUpper(), QStringLiteral("A"));
         w->ButtonNummerClick();
         QCOMPARE(w->currentCode(), QStringLiteral("1"));
+        // Reading the rows again keeps the titles.
+        QCOMPARE(title(w, 4), QStringLiteral("Avfall  %"));
+        QCOMPARE(title(w, ile), p.state.catalogue.DisplayName[66]);
 
         // Typing while locked: the window's message, and nothing changes.
         QTest::keyClicks(w->DBGrid1, QStringLiteral("x"));

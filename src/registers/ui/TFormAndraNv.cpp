@@ -58,7 +58,12 @@ TFormAndraNv::TFormAndraNv(ProgramState &programState, QWidget *parent)
     connect(ButtonVerkstall, &QPushButton::clicked, this, &TFormAndraNv::WriteValues);
     connect(ButtonAvbryt, &QPushButton::clicked, this, &QWidget::hide);
 
-    KeepWindowTexts(this, state.texts, [this] { writeLabels(); });
+    KeepWindowTexts(this, state.texts, [this] {
+        writeLabels();
+        // The caption names the food while one is shown.
+        if (shown)
+            setWindowTitle(shown->name());
+    });
     resize(420, 640);
 }
 
