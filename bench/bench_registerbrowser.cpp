@@ -41,10 +41,11 @@ int main(int argc, char *argv[])
     }
     readers(registers, QStringLiteral("no user changes"));
 
-    benchMedian(QStringLiteral("Opening the national browser (working copy of 6,082 foods, first rows)"), 11, [&] {
-        RegisterTableModel model(registers, FoodRegister::Brasol100);
-        model.open();
-    });
+    benchMedian(QStringLiteral("Opening the national browser (working copy of 6,082 foods, first rows)"), 11,
+                [&] {
+                    RegisterTableModel model(registers, FoodRegister::Brasol100);
+                    model.open();
+                });
 
     RegisterTableModel model(registers, FoodRegister::Brasol100);
     if (Status s = model.open(); !s) {
@@ -53,8 +54,8 @@ int main(int argc, char *argv[])
     }
     const int row = model.rowOfCode(QStringLiteral("553"));
     int n = 0;
-    benchMedian(QStringLiteral("Writing one edited row of the national browser (copy and the user's file)"), 21,
-                [&] {
+    benchMedian(QStringLiteral("Writing one edited row of the national browser (copy and the user's file)"),
+                21, [&] {
                     model.setData(model.index(row, 18), QString::number(1 + (n++ % 7)));
                     model.submitPending();
                 });

@@ -15,4 +15,6 @@ int ImportNormsCommand(const QStringList &args, QTextStream &out, QTextStream &e
 int ImportRegistersCommand(const QStringList &args, QTextStream &out, QTextStream &err);
 int SearchCommand(const QStringList &args, QTextStream &out, QTextStream &err);
 
+int ReportCommand(const QStringList &args, QTextStream &out, QTextStream &err);
+
 int SumsCommand(const QStringList &args, QTextStream &out, QTextStream &err);

@@ -19,6 +19,6 @@ TFormDabas::TFormDabas(ProgramState &state, QWidget *parent)
 
 bool TFormDabas::Unlock()
 {
-    return EditLock::Unlock(this, state.app.EditLockPassword, EditLock::Variant::FixedPassword,
+    return EditLock::Unlock(this, state.texts, state.app.EditLockPassword, EditLock::Variant::FixedPassword,
                             text(QStringLiteral("WrongPassword")));
 }

@@ -31,7 +31,7 @@ TFormEgna::TFormEgna(ProgramState &state, QWidget *parent)
 
 bool TFormEgna::Unlock()
 {
-    return EditLock::Unlock(this, state.app.EditLockPassword, EditLock::Variant::ProgramPassword,
+    return EditLock::Unlock(this, state.texts, state.app.EditLockPassword, EditLock::Variant::ProgramPassword,
                             text(QStringLiteral("WrongPassword")));
 }
 
