@@ -171,11 +171,16 @@ private slots:
         auto *dabas = p.shown<TFormDabas>("Dabaslivsmedelsfretag1", "TFormDabas");
         QVERIFY(dabas);
         QCOMPARE(title(dabas, 4), QStringLiteral("kj"));
+        QVERIFY(dabas->findChild<QLabel *>(QStringLiteral("LabelDabas"))->isVisible());
+        saveScreenshot(*dabas, QStringLiteral("TFormDabas"));
         auto *manufacturers = p.shown<TFormFabrikant>("Pralinasfretag1", "TFormFabrikant");
         QVERIFY(manufacturers);
+        QCOMPARE(manufacturers->windowTitle(), QStringLiteral("Fabrikanter, näring per 100g"));
         QCOMPARE(title(manufacturers, 4), QStringLiteral("Datum"));
+        saveScreenshot(*manufacturers, QStringLiteral("TFormFabrikant"));
         auto *own = p.shown<TFormEgna>("Egna1", "TFormEgna");
         QVERIFY(own);
+        QCOMPARE(own->windowTitle(), QStringLiteral("Egna livsmedel, näring per 100g"));
         QCOMPARE(title(own, 4), QStringLiteral("kgpris"));
         QCOMPARE(title(own, 10), QStringLiteral("Vatten"));
         saveScreenshot(*own, QStringLiteral("TFormEgna"));
@@ -333,6 +338,7 @@ private slots:
             p.window->FillSearchList(QStringLiteral("gröt"));
             QVERIFY(p.window->ListBoxLivsModel->visible().contains(QStringLiteral("Min gröt")));
             saveScreenshot(*national, QStringLiteral("TFormTab-changed"));
+            saveScreenshot(*own, QStringLiteral("TFormEgna-unlocked"));
 
             // Ctrl+Delete removes an own food after the question.
             QTest::keyClick(own->DBGrid1, Qt::Key_Insert);
