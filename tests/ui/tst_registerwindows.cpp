@@ -343,7 +343,8 @@ private slots:
             // Ctrl+Delete removes an own food after the question.
             QTest::keyClick(own->DBGrid1, Qt::Key_Insert);
             typeInto(own, 2, 0, QStringLiteral("egna03"), 0);
-            QVERIFY(own->goToCode(QStringLiteral("egna03")));
+            own->ButtonEnd->click(); // "End of table": the last row in code order
+            QCOMPARE(own->currentCode(), QStringLiteral("egna03"));
             Dialogs::queueAnswer(Dialogs::Answer::Yes);
             QTest::keyClick(own->DBGrid1, Qt::Key_Delete, Qt::ControlModifier);
             QVERIFY(!p.found(QStringLiteral("egna03")));
