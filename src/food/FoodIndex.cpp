@@ -2,8 +2,10 @@
 
 #include "base/NumberText.h"
 #include "food/FoodGroups.h"
+#include "food/RegisterChanges.h"
 #include "food/RegisterLayout.h"
 
+#include <QSet>
 #include <QSqlDriver>
 #include <memory>
 #include <sqlite3.h>
@@ -197,6 +199,7 @@ int rowCount(sqlite3 *handle, const QByteArray &sql)
 Status FoodIndex::load(const QSqlDatabase &db, const QString &table, bool withArticleNumbers)
 {
     clear();
+    keepsArticles = withArticleNumbers;
     // Straight through SQLite: the Qt driver keeps a copy of every row in variants first, which
     // made reading the national table the largest cost of opening a file.
     sqlite3 *handle = sqliteHandle(db);
@@ -242,6 +245,72 @@ Status FoodIndex::load(const QSqlDatabase &db, const QString &table, bool withAr
     if (rc != SQLITE_DONE)
         return failed(sqlite3_errmsg(handle)); // under the lock: the message is still this failure's
     loaded = true;
+    return Status::success();
+}
+
+Status FoodIndex::applyChanges(const QSqlDatabase &db, const QString &table)
+{
+    sqlite3 *handle = sqliteHandle(db);
+    if (!handle)
+        return Status::failure(QStringLiteral("Kan ej läsa tabellen %1: databasen är inte öppen").arg(table));
+    const auto failed = [&](const char *message) {
+        return Status::failure(
+            QStringLiteral("Kan ej läsa dina ändringar i %1: %2").arg(table, QString::fromUtf8(message)));
+    };
+    const QByteArray sql = RegisterChanges::changeRowsQuery().toUtf8();
+    sqlite3_stmt *raw = nullptr;
+    if (sqlite3_prepare_v2(handle, sql.constData(), int(sql.size()), &raw, nullptr) != SQLITE_OK)
+        return failed(sqlite3_errmsg(handle));
+    const std::unique_ptr<sqlite3_stmt, StatementDeleter> statement(raw);
+    const QByteArray name = table.toUtf8();
+    if (sqlite3_bind_text(raw, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT) != SQLITE_OK)
+        return failed(sqlite3_errmsg(handle));
+    const auto field = [raw](int position) { return columnValue(raw, position - 1); };
+    QSet<QString> deleted;
+    int rc = SQLITE_OK;
+    while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
+        FoodRecord food = FoodRecordFromFields(field);
+        const auto it = byCode.constFind(food.code);
+        if (sqlite3_column_int(raw, RegisterLayout::FieldCount) != 0) {
+            if (it != byCode.constEnd()) {
+                deleted.insert(food.code);
+                byCode.erase(it);
+            }
+            continue;
+        }
+        if (keepsArticles) {
+            const QString article = textOf(field(Pos::ArticleNumber));
+            if (!article.isEmpty() && !articles.contains(article))
+                articles.insert(article, food.code);
+        }
+        if (it != byCode.constEnd()) {
+            foods[std::size_t(it.value())] = std::move(food);
+        } else {
+            byCode.insert(food.code, qsizetype(foods.size()));
+            foods.push_back(std::move(food));
+        }
+    }
+    if (rc != SQLITE_DONE)
+        return failed(sqlite3_errmsg(handle));
+    if (deleted.isEmpty())
+        return Status::success();
+    // Deleted foods leave the storage too, so that a walk over every food does not meet them.
+    std::vector<FoodRecord> kept;
+    kept.reserve(foods.size());
+    byCode.clear();
+    for (FoodRecord &food : foods) {
+        if (deleted.contains(food.code))
+            continue;
+        byCode.insert(food.code, qsizetype(kept.size()));
+        kept.push_back(std::move(food));
+    }
+    foods = std::move(kept);
+    for (auto it = articles.begin(); it != articles.end();) {
+        if (deleted.contains(it.value()))
+            it = articles.erase(it);
+        else
+            ++it;
+    }
     return Status::success();
 }
 

@@ -24,6 +24,9 @@ public:
     // Reads every row of the table on the connection. The article numbers (`Grossartnr`) are
     // kept too when asked for.
     Status load(const QSqlDatabase &db, const QString &table, bool withArticleNumbers);
+    // Lays the user's changes to a delivered table over the rows read (RegisterChanges): a
+    // changed food replaces the delivered one, a food the user added joins, a deleted one goes.
+    Status applyChanges(const QSqlDatabase &db, const QString &table);
     void clear();
 
     bool isLoaded() const { return loaded; }
@@ -33,6 +36,8 @@ public:
     const FoodRecord *find(const QString &code) const;
     // The code of the first row (in storage order) with this article number, or an empty text.
     QString codeForArticleNumber(const QString &articleNumber) const;
+    // Every food, in storage order (the foods the user added last).
+    const std::vector<FoodRecord> &all() const { return foods; }
 
     // Set by the owner: the table's change count when the index was read.
     quint64 loadedAtChange = 0;
@@ -44,4 +49,5 @@ private:
     QHash<QString, qsizetype> byCode;
     QHash<QString, QString> articles;
     bool loaded = false;
+    bool keepsArticles = false;
 };

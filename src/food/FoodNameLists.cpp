@@ -2,6 +2,7 @@
 
 #include "food/FoodGroups.h"
 #include "food/FoodRegisters.h"
+#include "food/RegisterChanges.h"
 #include "food/SearchListModel.h"
 #include "food/SwedishOrder.h"
 
@@ -92,10 +93,11 @@ NameListLoad LoadFoodNameList(QSqlDatabase &db, const QString &table, bool keepG
     NameListLoad load;
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    // Table names come from the program itself, never from the user.
+    // Table names come from the program itself, never from the user. A delivered register is
+    // read with the user's changes laid over it.
     const QString sql =
-        QStringLiteral("SELECT Kod, Livsmedel, Portionsstorlek, Enhet, Grupp1, Grupp2 FROM \"%1\"")
-            .arg(table);
+        QStringLiteral("SELECT Kod, Livsmedel, Portionsstorlek, Enhet, Grupp1, Grupp2 FROM %1")
+            .arg(RegisterChanges::rowsSource(db, table));
     if (!query.prepare(sql)) {
         load.status = Status::failure(
             QStringLiteral("Kan ej läsa registret %1: %2").arg(table, query.lastError().text()));

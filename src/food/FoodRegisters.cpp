@@ -90,6 +90,10 @@ Status FoodRegisters::openTablesOrClose()
 
 void FoodRegisters::close()
 {
+    // A listener may remove itself; go over a copy.
+    const auto listeners = closeListeners;
+    for (const auto &[id, listener] : listeners)
+        listener();
     opened = false;
     for (FoodIndex &index : indexes)
         index.clear();
@@ -108,6 +112,13 @@ const FoodIndex *FoodRegisters::indexOf(FoodRegister reg)
     if (Status s = index.load(db.connection(), t.tableName(), reg == FoodRegister::Brasol100); !s) {
         error = s.message;
         return nullptr;
+    }
+    if (isDelivered(reg)) {
+        if (Status s = index.applyChanges(db.connection(), t.tableName()); !s) {
+            index.clear();
+            error = s.message;
+            return nullptr;
+        }
     }
     index.loadedAtChange = t.changeCount();
     return &index;
@@ -171,4 +182,70 @@ QString FoodRegisters::CodeForArticleNumber(const QString &articleNumber)
         return {};
     const FoodIndex *index = indexOf(FoodRegister::Brasol100);
     return index ? index->codeForArticleNumber(articleNumber) : QString();
+}
+
+Result<std::optional<RegisterRow>> FoodRegisters::row(FoodRegister reg, const QString &code)
+{
+    if (!opened)
+        return Result<std::optional<RegisterRow>>::failure(
+            QStringLiteral("Livsmedelsregistren är inte öppna."));
+    return RegisterRows::read(db.connection(), tableName(reg), code);
+}
+
+Status FoodRegisters::storeRow(FoodRegister reg, const QString &originalCode, const RegisterRow &row)
+{
+    if (!opened)
+        return Status::failure(QStringLiteral("Livsmedelsregistren är inte öppna."));
+    const Status s = RegisterRows::store(db.connection(), tableName(reg), originalCode, row);
+    registerChanged(reg);
+    return s;
+}
+
+Status FoodRegisters::removeRow(FoodRegister reg, const QString &code)
+{
+    if (!opened)
+        return Status::failure(QStringLiteral("Livsmedelsregistren är inte öppna."));
+    const Status s = RegisterRows::remove(db.connection(), tableName(reg), code);
+    registerChanged(reg);
+    return s;
+}
+
+Status FoodRegisters::revertRow(FoodRegister reg, const QString &code)
+{
+    if (!opened)
+        return Status::failure(QStringLiteral("Livsmedelsregistren är inte öppna."));
+    const Status s = RegisterRows::revert(db.connection(), tableName(reg), code);
+    registerChanged(reg);
+    return s;
+}
+
+Result<QHash<QString, RegisterChanges::RowChange>> FoodRegisters::changedRows(FoodRegister reg)
+{
+    return RegisterChanges::changedRows(db.connection(), tableName(reg));
+}
+
+QString FoodRegisters::rowsSource(FoodRegister reg)
+{
+    return RegisterChanges::rowsSource(db.connection(), tableName(reg));
+}
+
+const std::vector<FoodRecord> *FoodRegisters::foods(FoodRegister reg)
+{
+    error.clear();
+    if (!opened)
+        return nullptr;
+    const FoodIndex *index = indexOf(reg);
+    return index ? &index->all() : nullptr;
+}
+
+int FoodRegisters::addCloseListener(std::function<void()> listener)
+{
+    const int id = nextListener++;
+    closeListeners.emplace(id, std::move(listener));
+    return id;
+}
+
+void FoodRegisters::removeCloseListener(int id)
+{
+    closeListeners.erase(id);
 }

@@ -3,10 +3,15 @@
 #include "base/SqlTable.h"
 #include "food/FoodIndex.h"
 #include "food/FoodLookup.h"
+#include "food/RegisterChanges.h"
 #include "food/RegisterDatabase.h"
+#include "food/RegisterRows.h"
 
+#include <QHash>
 #include <QList>
 #include <array>
+#include <functional>
+#include <map>
 #include <memory>
 
 // The current row of a register table as a FoodRecord. A nutrient field (positions 15 to 86)
@@ -18,6 +23,10 @@ FoodRecord ReadFoodRecord(const SqlTable &table);
 // Lookups answer from an in-memory copy of each register (FoodIndex), read on its first lookup
 // and read again after the register's SqlTable has written to it. Whoever changes a register
 // another way (a QSqlTableModel grid, a bulk load) calls registerChanged.
+//
+// The user sees the delivered registers with the user's own changes laid over them (kept in
+// egna.sqlite, RegisterChanges): every lookup, name list and browser reads them so, and every
+// edit a user makes goes through storeRow, removeRow or revertRow.
 class FoodRegisters : public FoodLookup {
 public:
     FoodRegisters();
@@ -44,6 +53,29 @@ public:
     // Why the last lookup found nothing although the code may exist (a database error), or empty.
     const QString &lastError() const { return error; }
 
+    // --- Rows as the user sees them, and the user's edits ---
+    // The row with this code, or nothing.
+    Result<std::optional<RegisterRow>> row(FoodRegister reg, const QString &code);
+    // Writes a row the user edited (`originalCode`: the code it had; empty for a new row). For the
+    // delivered registers the row goes into the user's changes, never into register.sqlite.
+    Status storeRow(FoodRegister reg, const QString &originalCode, const RegisterRow &row);
+    Status removeRow(FoodRegister reg, const QString &code);
+    // Drops the user's change of a delivered row (nothing for the own foods).
+    Status revertRow(FoodRegister reg, const QString &code);
+    // The codes of the delivered register's rows the user changed or added.
+    Result<QHash<QString, RegisterChanges::RowChange>> changedRows(FoodRegister reg);
+    // What to SELECT FROM to read the register as the user sees it (RegisterChanges::rowsSource).
+    QString rowsSource(FoodRegister reg);
+    // Every food of the register as the user sees it, in storage order; nullptr when it cannot be
+    // read (lastError says why). Valid until the register changes.
+    const std::vector<FoodRecord> *foods(FoodRegister reg);
+    static bool isDelivered(FoodRegister reg) { return reg != FoodRegister::Egna; }
+
+    // Called just before the connection closes, so that whoever holds a model on it lets go
+    // first. Returns an id for removeCloseListener.
+    int addCloseListener(std::function<void()> listener);
+    void removeCloseListener(int id);
+
     SqlTable &table(FoodRegister reg) { return *tables[int(reg)]; }
     // The register was changed without its SqlTable: its in-memory copy is read again.
     void registerChanged(FoodRegister reg);
@@ -61,4 +93,6 @@ private:
     std::array<FoodIndex, 5> indexes;
     bool opened = false;
     QString error;
+    std::map<int, std::function<void()>> closeListeners;
+    int nextListener = 0;
 };

@@ -1,6 +1,7 @@
 #include "food/RegisterDatabase.h"
 
 #include "base/SqlTable.h"
+#include "food/RegisterChanges.h"
 #include "food/RegisterLayout.h"
 #include "food/SwedishOrder.h"
 
@@ -41,9 +42,11 @@ QStringList RegisterDatabase::deliveredTables()
 
 QList<RegisterDatabase::Migration> RegisterDatabase::ownMigrations()
 {
-    // Version 1: the own foods. Later versions add their own steps here and never change an
-    // earlier one, so that every user's file can be brought forward.
-    return {{1, RegisterLayout::createStatements(QStringLiteral("egna"), ownSchema())}};
+    // Version 1: the own foods. Version 2: the user's changes to the delivered registers, which
+    // an update of register.sqlite must not take away. Later versions add their own steps here
+    // and never change an earlier one, so that every user's file can be brought forward.
+    return {{1, RegisterLayout::createStatements(QStringLiteral("egna"), ownSchema())},
+            {2, RegisterChanges::createStatements(ownSchema())}};
 }
 
 RegisterDatabase::RegisterDatabase()
@@ -140,6 +143,10 @@ Status RegisterDatabase::openFiles(const QString &registerFile, const QString &o
         return fail(QDir::toNativeSeparators(ownFile), s.message);
     if (Status s = migrate(db, ownSchema(), ownMigrations()); !s)
         return fail(QDir::toNativeSeparators(ownFile), s.message);
+    if (Status s =
+            Sql::exec(db, QStringLiteral("ATTACH DATABASE ':memory:' AS %1").arg(Sql::quoted(workSchema())));
+        !s)
+        return fail(registerName, s.message);
     return Status::success();
 }
 

@@ -10,19 +10,25 @@
 // folder.
 //  - register.sqlite: the delivered tables (brasol100, brasol2005, fabrikant, dabas); an update
 //    of the program may replace the file as a whole.
-//  - egna.sqlite: the user's own tables (egna, and later the user's recipe tables); never
-//    replaced. Created with the current schema when missing, and brought up to the current
-//    schema version, keeping its rows, when an older program made it.
+//  - egna.sqlite: the user's own tables (egna, the user's changes to the delivered tables in
+//    registerandringar, and later the user's recipe tables); never replaced. Created with the
+//    current schema when missing, and brought up to the current schema version, keeping its
+//    rows, when an older program made it.
 // Both carry their schema version in PRAGMA user_version. Names compare in Swedish order through
 // the collation SWEDISH, which every connection registers before it touches the tables.
 class RegisterDatabase {
 public:
     static constexpr int RegisterSchemaVersion = 1;
-    static constexpr int OwnSchemaVersion = 1;
+    static constexpr int OwnSchemaVersion = 2;
     static QString registerFileName() { return QStringLiteral("register.sqlite"); }
     static QString ownFileName() { return QStringLiteral("egna.sqlite"); }
     // The attached database that holds the user's tables.
     static QString ownSchema() { return QStringLiteral("own"); }
+    // An attached in-memory database for working copies: the register browsers edit a copy of
+    // a register there, so that the database checks each edit against the whole register before
+    // it is written to the user's file. Attached last, so that it never hides a table of the
+    // other two from a name without a schema.
+    static QString workSchema() { return QStringLiteral("arbete"); }
 
     // One step of the own file's schema: the statements that bring version `toVersion - 1`
     // to `toVersion`. Steps run in order, each in its own transaction.

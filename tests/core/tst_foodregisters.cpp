@@ -274,17 +274,19 @@ private slots:
         QVERIFY(putFood(r, FoodRegister::Egna, QStringLiteral("kept"), QStringLiteral("Sparad")).ok);
         QSqlDatabase db = r.database().connection();
         QList<RegisterDatabase::Migration> steps = RegisterDatabase::ownMigrations();
-        steps.append({2, {QStringLiteral("CREATE TABLE own.recept (Titel VARCHAR(80))")}});
+        // The steps after the program's own.
+        const int next = steps.last().toVersion + 1;
+        steps.append({next, {QStringLiteral("CREATE TABLE own.recept (Titel VARCHAR(80))")}});
         QVERIFY(RegisterDatabase::migrate(db, QStringLiteral("own"), steps).ok);
-        QCOMPARE(Sql::scalar(db, QStringLiteral("PRAGMA own.user_version"))->toInt(), 2);
+        QCOMPARE(Sql::scalar(db, QStringLiteral("PRAGMA own.user_version"))->toInt(), next);
         QVERIFY(Sql::exec(db, QStringLiteral("SELECT count(*) FROM own.recept")).ok);
         // A failing step leaves the file at the version before it.
         steps.append(
-            {3, {QStringLiteral("CREATE TABLE own.recept2 (x)"), QStringLiteral("THIS IS NOT SQL")}});
+            {next + 1, {QStringLiteral("CREATE TABLE own.recept2 (x)"), QStringLiteral("THIS IS NOT SQL")}});
         const Status failed = RegisterDatabase::migrate(db, QStringLiteral("own"), steps);
         QVERIFY(!failed.ok);
-        QVERIFY(failed.message.contains(QStringLiteral("version 3")));
-        QCOMPARE(Sql::scalar(db, QStringLiteral("PRAGMA own.user_version"))->toInt(), 2);
+        QVERIFY(failed.message.contains(QStringLiteral("version %1").arg(next + 1)));
+        QCOMPARE(Sql::scalar(db, QStringLiteral("PRAGMA own.user_version"))->toInt(), next);
         QVERIFY(!Sql::exec(db, QStringLiteral("SELECT count(*) FROM own.recept2")).ok);
         QCOMPARE(
             Sql::scalar(db, QStringLiteral("SELECT Livsmedel FROM own.egna WHERE Kod = 'kept'"))->toString(),

@@ -8,6 +8,7 @@
 #include "diabetes/ui/DiabetesTools.h"
 #include "food/ui/FoodInfoCommands.h"
 #include "norms/ui/NormCommands.h"
+#include "registers/ui/RegisterCommands.h"
 #include "reports/ui/ReportCommands.h"
 #include "reports/ui/StatisticsCommands.h"
 #include "surveys/ui/SurveyCommands.h"
@@ -58,4 +59,5 @@ void TForm1::installSubsystems()
     InstallReportCommands(*shell, state);
     InstallStatisticsCommands(*shell, state);
     InstallSurveyCommands(*shell, state);
+    InstallRegisterCommands(*shell, state);
 }

@@ -1,0 +1,412 @@
+#include "registers/RegisterTableModel.h"
+
+#include "base/SqlTable.h"
+#include "food/FoodRegisters.h"
+#include "food/RegisterLayout.h"
+#include "food/RegisterRows.h"
+#include "food/SwedishOrder.h"
+
+#include <QColor>
+#include <QLocale>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+
+using RegisterLayout::quoted;
+
+const QColor ChangedBackground(255, 242, 204);
+const QColor AddedBackground(221, 242, 221);
+
+QString errorText(const QSqlError &e)
+{
+    return e.databaseText().isEmpty() ? e.text() : e.databaseText();
+}
+
+// The STRICT table the grid edits: the register's fields and key, with the types enforced.
+QString createCopy(const QString &qualified, RegisterLayout::Kind kind)
+{
+    QStringList columns;
+    for (int p = 1; p <= RegisterLayout::FieldCount; ++p) {
+        const RegisterLayout::Field &f = RegisterLayout::field(kind, p);
+        QString column =
+            quoted(f.name) +
+            (f.type == RegisterLayout::FieldType::Real ? QStringLiteral(" REAL") : QStringLiteral(" TEXT"));
+        if (p == RegisterLayout::CodePosition)
+            column += QStringLiteral(" NOT NULL PRIMARY KEY");
+        columns.append(column);
+    }
+    return QStringLiteral("CREATE TABLE %1 (%2) STRICT").arg(qualified, columns.join(QStringLiteral(", ")));
+}
+
+// Each field as the copy stores it. Rows written by older programs or other tools may hold a
+// number as text; it is read as the registers read it (a decimal comma counts as a point).
+QString copiedFields(RegisterLayout::Kind kind)
+{
+    QStringList fields;
+    for (int p = 1; p <= RegisterLayout::FieldCount; ++p) {
+        const RegisterLayout::Field &f = RegisterLayout::field(kind, p);
+        const QString name = quoted(f.name);
+        if (f.type == RegisterLayout::FieldType::Real)
+            fields.append(QStringLiteral("CASE WHEN typeof(%1) IN ('integer', 'real', 'null') THEN %1 "
+                                         "WHEN trim(%1) = '' THEN NULL "
+                                         "ELSE CAST(replace(trim(%1), ',', '.') AS REAL) END")
+                              .arg(name));
+        else
+            fields.append(name);
+    }
+    return fields.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+RegisterTableModel::RegisterTableModel(FoodRegisters &registers, FoodRegister reg, QObject *parent)
+    : QSqlTableModel(parent, registers.database().connection())
+    , registers(registers)
+    , reg(reg)
+{
+}
+
+QString RegisterTableModel::tableName() const
+{
+    return FoodRegisters::tableName(reg);
+}
+
+QString RegisterTableModel::copyName() const
+{
+    return quoted(RegisterDatabase::workSchema()) + u'.' + quoted(tableName());
+}
+
+bool RegisterTableModel::isNumberColumn(int column) const
+{
+    if (column < 0 || column >= RegisterLayout::FieldCount)
+        return false;
+    const auto kind = RegisterLayout::kindOf(tableName());
+    return RegisterLayout::field(kind, column + 1).type == RegisterLayout::FieldType::Real;
+}
+
+Status RegisterTableModel::copyRegister(bool create)
+{
+    const QSqlDatabase db = database();
+    const auto kind = RegisterLayout::kindOf(tableName());
+    QString source = registers.rowsSource(reg);
+    // The register itself, named by its schema, so that the copy can never be read in its place.
+    if (source == quoted(tableName()))
+        source = (FoodRegisters::isDelivered(reg) ? QStringLiteral("main.")
+                                                  : RegisterDatabase::ownSchema() + u'.') +
+                 source;
+    QStringList statements;
+    if (create) {
+        statements << QStringLiteral("DROP TABLE IF EXISTS %1").arg(copyName())
+                   << createCopy(copyName(), kind)
+                   << QStringLiteral("CREATE INDEX %1.%2 ON %3 (%4 COLLATE SWEDISH)")
+                          .arg(quoted(RegisterDatabase::workSchema()),
+                               quoted(tableName() + QStringLiteral("_livsmedel")), quoted(tableName()),
+                               quoted(RegisterLayout::field(kind, 2).name));
+    } else {
+        // The grid may still be reading the copy, which a table being dropped does not allow.
+        statements << QStringLiteral("DELETE FROM %1").arg(copyName());
+    }
+    statements
+        << QStringLiteral("INSERT INTO %1 SELECT %2 FROM %3").arg(copyName(), copiedFields(kind), source);
+    for (const QString &sql : statements) {
+        if (Status s = Sql::exec(db, sql); !s)
+            return Status::failure(QStringLiteral("Kan ej läsa tabellen %1: %2").arg(tableName(), s.message));
+    }
+    return Status::success();
+}
+
+Status RegisterTableModel::readChanges()
+{
+    auto changed = registers.changedRows(reg);
+    if (!changed)
+        return Status::failure(changed.message);
+    changes = std::move(*changed);
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1),
+                         {Qt::BackgroundRole, Qt::ToolTipRole});
+    return Status::success();
+}
+
+Status RegisterTableModel::open()
+{
+    if (Status s = copyRegister(true); !s)
+        return s;
+    setTable(RegisterDatabase::workSchema() + u'.' + tableName());
+    setEditStrategy(QSqlTableModel::OnRowChange);
+    if (!select())
+        return Status::failure(errorText(lastError()));
+    return readChanges();
+}
+
+Status RegisterTableModel::setOrder(Order order)
+{
+    currentOrder = order;
+    newRow = -1;
+    if (!select())
+        return Status::failure(errorText(lastError()));
+    return Status::success();
+}
+
+QString RegisterTableModel::orderByClause() const
+{
+    const auto kind = RegisterLayout::kindOf(tableName());
+    const QString code = quoted(RegisterLayout::field(kind, RegisterLayout::CodePosition).name);
+    if (currentOrder == Order::Code)
+        return QStringLiteral("ORDER BY %1").arg(code);
+    return QStringLiteral("ORDER BY %1 COLLATE SWEDISH, %2")
+        .arg(quoted(RegisterLayout::field(kind, 2).name), code);
+}
+
+void RegisterTableModel::fetchAll()
+{
+    while (canFetchMore())
+        fetchMore();
+}
+
+QString RegisterTableModel::codeAt(int row) const
+{
+    return QSqlTableModel::data(index(row, 0), Qt::EditRole).toString();
+}
+
+int RegisterTableModel::rowOfCode(const QString &code)
+{
+    fetchAll();
+    for (int r = 0; r < rowCount(); ++r) {
+        if (codeAt(r) == code)
+            return r;
+    }
+    return -1;
+}
+
+int RegisterTableModel::nearestNameRow(const QString &text)
+{
+    const auto kind = RegisterLayout::kindOf(tableName());
+    const QString name = quoted(RegisterLayout::field(kind, 2).name);
+    // The rows before it in name order: those without a name, then those whose name sorts
+    // before the text. The text is compared by its sort key, which sorts first among the names
+    // that differ from it only in case ("banan" finds "Banan").
+    const auto before =
+        Sql::scalar(database(),
+                    QStringLiteral("SELECT count(*) FROM %1 WHERE %2 IS NULL OR %2 < ? COLLATE SWEDISH")
+                        .arg(copyName(), name),
+                    {SwedishSortKey(text)});
+    if (!before)
+        return -1;
+    const int row = before->toInt();
+    while (rowCount() <= row && canFetchMore())
+        fetchMore();
+    return std::min(row, rowCount() - 1);
+}
+
+std::optional<RegisterChanges::RowChange> RegisterTableModel::changeAt(int row) const
+{
+    const auto it = changes.constFind(codeAt(row));
+    if (it == changes.constEnd())
+        return std::nullopt;
+    return it.value();
+}
+
+void RegisterTableModel::setChangeTexts(const QString &changed, const QString &added)
+{
+    changedText = changed;
+    addedText = added;
+}
+
+QVariant RegisterTableModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    if (role == Qt::BackgroundRole || role == Qt::ToolTipRole) {
+        const auto change = changes.isEmpty() ? std::nullopt : changeAt(index.row());
+        if (!change)
+            return {};
+        const bool added = *change == RegisterChanges::RowChange::Added;
+        if (role == Qt::BackgroundRole)
+            return added ? AddedBackground : ChangedBackground;
+        return added ? addedText : changedText;
+    }
+    const QVariant value = QSqlTableModel::data(index, role);
+    if ((role == Qt::DisplayRole || role == Qt::EditRole) && isNumberColumn(index.column())) {
+        if (value.isNull())
+            return QString();
+        bool ok = false;
+        const double number = value.toDouble(&ok);
+        // A number as short as it can be written without losing a digit; a text the user typed
+        // that is no number stays as typed until the row is refused.
+        if (ok && value.typeId() != QMetaType::QString)
+            return QString::number(number, 'g', QLocale::FloatingPointShortest);
+        return value.toString();
+    }
+    return value;
+}
+
+bool RegisterTableModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (role != Qt::EditRole || !index.isValid())
+        return QSqlTableModel::setData(index, value, role);
+    QVariant stored = value;
+    if (value.typeId() == QMetaType::QString) {
+        const QString text = value.toString();
+        // An empty cell is an empty field: for a nutrient, not known.
+        if (isNumberColumn(index.column())) {
+            if (text.trimmed().isEmpty())
+                stored = QVariant(QMetaType::fromType<double>());
+            else if (const auto number = RegisterRows::numberFromText(text))
+                stored = *number;
+            // Any other text goes to the database as typed, which refuses it in its own words.
+        } else if (text.isEmpty()) {
+            stored = QVariant(QMetaType::fromType<QString>());
+        }
+    }
+    const bool ok = QSqlTableModel::setData(index, stored, role);
+    if (ok && index.row() == newRow)
+        newRowTyped = true;
+    return ok;
+}
+
+bool RegisterTableModel::submit()
+{
+    // The window writes a row when the user leaves it; a view asking after each cell is ignored.
+    return true;
+}
+
+Status RegisterTableModel::submitPending()
+{
+    if (newRow >= 0 && !newRowTyped) {
+        // An empty new row the user left without typing: nothing to store.
+        newRow = -1;
+        revertAll();
+        return Status::success();
+    }
+    if (!isDirty())
+        return Status::success();
+    if (submitAll()) {
+        newRow = -1;
+        return readChanges();
+    }
+    const QString message = errorText(lastError());
+    newRow = -1;
+    revertAll();
+    return Status::failure(message);
+}
+
+int RegisterTableModel::appendFood()
+{
+    fetchAll();
+    const int row = rowCount();
+    if (!insertRow(row))
+        return -1;
+    newRow = row;
+    newRowTyped = false;
+    return row;
+}
+
+Status RegisterTableModel::removeFood(int row)
+{
+    if (Status s = submitPending(); !s)
+        return s;
+    if (!removeRow(row))
+        return Status::failure(errorText(lastError()));
+    if (Status s = submitPending(); !s)
+        return s;
+    // The deleted row leaves the grid.
+    if (!select())
+        return Status::failure(errorText(lastError()));
+    return Status::success();
+}
+
+Status RegisterTableModel::revertToDelivered(int row)
+{
+    if (Status s = registers.revertRow(reg, codeAt(row)); !s)
+        return s;
+    return reload();
+}
+
+Status RegisterTableModel::reload()
+{
+    newRow = -1;
+    revertAll();
+    if (Status s = copyRegister(false); !s)
+        return s;
+    if (!select())
+        return Status::failure(errorText(lastError()));
+    return readChanges();
+}
+
+Result<QVector<QVariant>> RegisterTableModel::copiedRow(const QString &code)
+{
+    QSqlQuery q(database());
+    q.setForwardOnly(true);
+    if (Status s = Sql::exec(q, QStringLiteral("SELECT * FROM %1 WHERE \"Kod\" = ?").arg(copyName()), {code});
+        !s)
+        return Result<QVector<QVariant>>::failure(s.message);
+    if (!q.next())
+        return Result<QVector<QVariant>>::failure(
+            QStringLiteral("Raden %1 finns inte i tabellen.").arg(code));
+    QVector<QVariant> row(RegisterLayout::FieldCount);
+    for (int i = 0; i < row.size(); ++i)
+        row[i] = q.value(i);
+    return Result<QVector<QVariant>>::success(row);
+}
+
+bool RegisterTableModel::writeThrough(const std::function<bool()> &writeCopy,
+                                      const std::function<Status()> &writeRegister)
+{
+    const QSqlDatabase db = database();
+    auto fail = [this](const QString &message) {
+        setLastError(QSqlError(QString(), message, QSqlError::StatementError));
+        return false;
+    };
+    if (Status s = Sql::exec(db, QStringLiteral("SAVEPOINT registergrid")); !s)
+        return fail(s.message);
+    bool ok = writeCopy();
+    if (ok) {
+        if (Status s = writeRegister(); !s)
+            ok = fail(s.message);
+    }
+    if (ok) {
+        if (Status s = Sql::exec(db, QStringLiteral("RELEASE registergrid")); !s)
+            ok = fail(s.message);
+    }
+    if (!ok) {
+        const QSqlError error = lastError();
+        Sql::exec(db, QStringLiteral("ROLLBACK TO registergrid"));
+        Sql::exec(db, QStringLiteral("RELEASE registergrid"));
+        setLastError(error);
+    }
+    return ok;
+}
+
+bool RegisterTableModel::updateRowInTable(int row, const QSqlRecord &values)
+{
+    const QString original = primaryValues(row).value(0).toString();
+    const QString code = values.value(0).toString();
+    return writeThrough([&] { return QSqlTableModel::updateRowInTable(row, values); },
+                        [&] {
+                            const auto stored = copiedRow(code);
+                            if (!stored)
+                                return Status::failure(stored.message);
+                            return registers.storeRow(reg, original, *stored);
+                        });
+}
+
+bool RegisterTableModel::insertRowIntoTable(const QSqlRecord &values)
+{
+    const QString code = values.value(0).toString();
+    return writeThrough([&] { return QSqlTableModel::insertRowIntoTable(values); },
+                        [&] {
+                            const auto stored = copiedRow(code);
+                            if (!stored)
+                                return Status::failure(stored.message);
+                            return registers.storeRow(reg, QString(), *stored);
+                        });
+}
+
+bool RegisterTableModel::deleteRowFromTable(int row)
+{
+    const QString code = primaryValues(row).value(0).toString();
+    return writeThrough([&] { return QSqlTableModel::deleteRowFromTable(row); },
+                        [&] { return registers.removeRow(reg, code); });
+}
