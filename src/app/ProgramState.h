@@ -15,6 +15,7 @@
 #include "food/SearchList.h"
 #include "norms/ActiveNorm.h"
 #include "norms/MealSettings.h"
+#include "recipes/RecipeState.h"
 
 #include <memory>
 
@@ -51,6 +52,9 @@ struct ProgramState {
     // --- Food registers ---
     // The register database, opened by the main window's start-up and closed when it closes.
     std::unique_ptr<FoodRegisters> registers;
+    // --- Recipes: the recipe registers' run state, the cookbook's flags, the recipe printout ---
+    RecipeState recipes;
+
     // Energy shares of the food shown per 100 g before the last one (AppState holds the last).
     std::array<float, 4> PreviousFoodEnergyShares{};
 };

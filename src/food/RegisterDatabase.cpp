@@ -1,6 +1,7 @@
 #include "food/RegisterDatabase.h"
 
 #include "base/SqlTable.h"
+#include "food/RecipeTables.h"
 #include "food/RegisterLayout.h"
 #include "food/SwedishOrder.h"
 
@@ -43,7 +44,19 @@ QList<RegisterDatabase::Migration> RegisterDatabase::ownMigrations()
 {
     // Version 1: the own foods. Later versions add their own steps here and never change an
     // earlier one, so that every user's file can be brought forward.
-    return {{1, RegisterLayout::createStatements(QStringLiteral("egna"), ownSchema())}};
+    QList<Migration> steps{{1, RegisterLayout::createStatements(QStringLiteral("egna"), ownSchema())}};
+
+    // Version 2: the own and the general recipes and the recipe printout's rows, and the general
+    // recipes delivered with the program (into a recept2 without rows only). The delivered set
+    // is built into the program; a fault in it is a build fault that its test reports, and the
+    // tables are still made without it.
+    QStringList recipes = RecipeTables::createStatements(ownSchema());
+    if (const auto delivered = RecipeTables::deliveredRecipeStatements(ownSchema()))
+        recipes << *delivered;
+    else
+        qWarning("%s", qPrintable(delivered.message));
+    steps.append({2, recipes});
+    return steps;
 }
 
 RegisterDatabase::RegisterDatabase()

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QObject>
 #include <QString>
+#include <functional>
 
 class QBoxLayout;
 class QMenu;
@@ -31,6 +32,20 @@ public:
     // Where the main window keeps that row (set once by the main window).
     void setFunctionButtonArea(QBoxLayout *area) { buttonArea = area; }
 
+    // A food chosen in the main window's list whose code holds "recept" is a recipe, which the
+    // recipes subsystem fetches into the current meal. `title` is the chosen line's name: the
+    // recipe codes change whenever a recipe is saved or deleted, and the title finds the recipe
+    // the line showed. fetchRecipe is false when no subsystem fetches recipes.
+    using RecipeFetcher = std::function<void(const QString &code, const QString &title)>;
+    void setRecipeFetcher(RecipeFetcher fetcher) { recipeFetcher = std::move(fetcher); }
+    bool fetchRecipe(const QString &code, const QString &title) const
+    {
+        if (!recipeFetcher)
+            return false;
+        recipeFetcher(code, title);
+        return true;
+    }
+
 signals:
     // --- From the main window ---
     // Every result was computed again and the main window repainted; open views refresh now,
@@ -51,6 +66,7 @@ signals:
 private:
     QMainWindow &main;
     QBoxLayout *buttonArea = nullptr;
+    RecipeFetcher recipeFetcher;
 };
 
 template <typename W> W *Shell::child(const QString &objectName) const

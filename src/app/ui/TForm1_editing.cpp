@@ -8,6 +8,7 @@
 #include "calc/ui/ResultViews.h"
 #include "food/SearchListModel.h"
 #include "widgets/Dialogs.h"
+#include "widgets/Shell.h"
 #include "widgets/StringGrid.h"
 
 #include <QApplication>
@@ -91,8 +92,10 @@ void TForm1::AddFood(int row, bool insert)
         return; // a header line of the list, not a food
     RowEditing::RememberRecentFood(state.recent, comp.CurrentMeal, shown, twin);
     state.files.ComputationChanged = true;
-    if (code.contains(QStringLiteral("recept")))
-        return; // recipes are fetched by the recipe code
+    if (code.contains(QStringLiteral("recept"))) {
+        shell->fetchRecipe(code, shown);
+        return;
+    }
 
     // Looked up before any row moves, so that an unknown code leaves the meal as it was.
     const std::optional<FoundFood> found =

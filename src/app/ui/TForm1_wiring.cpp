@@ -3,6 +3,7 @@
 #include "app/ProgramState.h"
 #include "app/ui/TForm1.h"
 #include "diabetes/ui/DiabetesTools.h"
+#include "recipes/ui/RecipeCommands.h"
 #include "reports/ui/ReportCommands.h"
 #include "widgets/Shell.h"
 
@@ -51,4 +52,5 @@ void TForm1::installSubsystems()
     InstallDayProfile(*shell, state);
     InstallDiabetesTools(*shell, state);
     InstallReportCommands(*shell, state);
+    InstallRecipeCommands(*shell, state);
 }
