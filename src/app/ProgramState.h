@@ -54,9 +54,6 @@ struct ProgramState {
     std::unique_ptr<FoodRegisters> registers;
     // --- Recipes: the recipe registers' run state, the cookbook's flags, the recipe printout ---
     RecipeState recipes;
-
-    // Energy shares of the food shown per 100 g before the last one (AppState holds the last).
-    std::array<float, 4> PreviousFoodEnergyShares{};
 };
 
 // The central recalculation over the whole program state: every result from scratch, and the

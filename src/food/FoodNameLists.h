@@ -82,6 +82,12 @@ struct NameListsLoad {
 };
 NameListsLoad LoadStartupNameLists(QSqlDatabase &db);
 
+// The same over the opened food registers (the windows' way: they never see a connection).
+class FoodRegisters;
+NameListsLoad LoadStartupNameLists(FoodRegisters &registers);
+// The Dabas list, read on the first activation of Dabas.
+NameListLoad LoadDabasNameList(FoodRegisters &registers, const std::function<void(int)> &progress = {});
+
 // The two recipe name lists of the user's recipe registers (`recept` and `recept2`), read in
 // title order. Both tables are read even when one fails; the status names each that could not be.
 struct RecipeListsLoad {

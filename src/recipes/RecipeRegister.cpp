@@ -202,3 +202,19 @@ Status LoadRecipeLists(FoodRegisters &registers, FoodNameLists &lists)
     lists.generalRecipes = std::move(load.general);
     return load.status;
 }
+
+const FoodListEntry *RecipeListEntry(const FoodNameList &list, const QString &code, const QString &title)
+{
+    const FoodListEntry *byCode = nullptr;
+    for (const FoodListEntry &e : list.entries)
+        if (e.code == code) {
+            byCode = &e;
+            break;
+        }
+    if (title.isEmpty() || (byCode && byCode->name == title))
+        return byCode;
+    for (const FoodListEntry &e : list.entries)
+        if (e.name == title)
+            return &e;
+    return nullptr;
+}

@@ -59,5 +59,12 @@ Result<bool> Remove(FoodRegisters &registers, RecipeRegister reg, const QString 
 
 } // namespace RecipeTable
 
+// The recipe list entry a chosen search-list line stands for: the entry of `code` when it still
+// shows `title`; otherwise (the lists were read again since, and the codes moved) the first entry
+// of that title, never a neighbour. Null when the recipe is no longer listed.
+struct FoodListEntry;
+struct FoodNameList;
+const FoodListEntry *RecipeListEntry(const FoodNameList &list, const QString &code, const QString &title);
+
 // LoadRecipeLists: both recipe name lists of the search list read again from the registers.
 Status LoadRecipeLists(FoodRegisters &registers, FoodNameLists &lists);

@@ -88,7 +88,10 @@ private slots:
         QVERIFY(mail > names.indexOf(QStringLiteral("Radera")));
         QCOMPARE(names.mid(mail, 3), (QStringList{"Mailaberkning1", "Utskrift21", "Extrainfo1"}));
         names.removeAll(QStringLiteral("-"));
-        QCOMPARE(names.indexOf(QStringLiteral("Avsluta1")), names.indexOf(QStringLiteral("Extrainfo1")) + 1);
+        // Only the settings stand between them and "Avsluta".
+        QCOMPARE(names.indexOf(QStringLiteral("Installningar1")),
+                 names.indexOf(QStringLiteral("Extrainfo1")) + 1);
+        QCOMPARE(names.indexOf(QStringLiteral("Avsluta1")), names.indexOf(QStringLiteral("Extrainfo1")) + 2);
         QCOMPARE(action(*window, "Utskrift21")->text(), QStringLiteral("Utskrift"));
         QCOMPARE(action(*window, "Extrainfo1")->text(), QStringLiteral("Info om denna beräkning"));
         QCOMPARE(action(*window, "Mailaberkning1")->text(), QStringLiteral("Maila beräkning"));

@@ -7,6 +7,7 @@
 #include "recipes/RecipeFile.h"
 #include "recipes/RecipeInMeal.h"
 #include "recipes/RecipePrint.h"
+#include "recipes/ui/TFormKokbok.h"
 #include "recipes/ui/TFormRecept.h"
 #include "recipes/ui/TFormReceptTab.h"
 #include "widgets/Dialogs.h"
@@ -64,24 +65,6 @@ void showWindow(QWidget *w)
     w->activateWindow();
 }
 
-// The recipe list entry the chosen line stands for: the entry of that code when it still shows
-// the same title; otherwise (the lists were read again since) the first entry of that title.
-const FoodListEntry *entryFor(const FoodNameList &list, const QString &code, const QString &title)
-{
-    const FoodListEntry *byCode = nullptr;
-    for (const FoodListEntry &e : list.entries)
-        if (e.code == code) {
-            byCode = &e;
-            break;
-        }
-    if (title.isEmpty() || (byCode && byCode->name == title))
-        return byCode;
-    for (const FoodListEntry &e : list.entries)
-        if (e.name == title)
-            return &e;
-    return nullptr;
-}
-
 void showRowsLeftOut(Shell &shell, ProgramState &state, const char16_t *id, int count)
 {
     if (count > 0)
@@ -117,6 +100,26 @@ void NewComputationWithoutQuestion(Shell &shell, ProgramState &state)
     emit shell.recalculationRequested();
 }
 
+void NewComputationAsking(Shell &shell, ProgramState &state)
+{
+    if (auto *command = shell.window().findChild<QAction *>(QStringLiteral("Nyberkning1"))) {
+        command->trigger();
+        return;
+    }
+    NewComputationWithoutQuestion(shell, state);
+}
+
+TFormKokbok *CookbookWindow(Shell &shell, ProgramState &state)
+{
+    return shell.childOrMake<TFormKokbok>(QStringLiteral("TFormKokbok"),
+                                          [&] { return new TFormKokbok(shell, state, &shell.window()); });
+}
+
+bool OpenCookbook(Shell &shell, ProgramState &state)
+{
+    return CookbookWindow(shell, state)->OpenCookbook();
+}
+
 void ReloadRecipeLists(Shell &shell, ProgramState &state)
 {
     if (state.registers) {
@@ -150,7 +153,7 @@ std::optional<Recipe> FetchRecipe(Shell &shell, ProgramState &state, const QStri
 
     const FoodNameList &list =
         *reg == RecipeRegister::Own ? state.search.lists.ownRecipes : state.search.lists.generalRecipes;
-    const FoodListEntry *entry = entryFor(list, code, title);
+    const FoodListEntry *entry = RecipeListEntry(list, code, title);
     std::optional<Recipe> recipe;
     if (entry && state.registers) {
         const auto found = RecipeTable::FindByListName(*state.registers, *reg, entry->name);
@@ -304,7 +307,12 @@ void InstallRecipeCommands(Shell &shell, ProgramState &state)
     }
     QAction *own = command(registers, "Receptregister1");
     QAction *general = command(registers, "Receptregister2");
-
+    // "Kokbok" stands in the menu bar itself.
+    QAction *cookbook = new QAction(shell.window().menuBar());
+    cookbook->setObjectName(QStringLiteral("Kokbok1"));
+    keepText(cookbook, texts, QStringLiteral("TForm1.Kokbok1"));
+    shell.window().menuBar()->addAction(cookbook);
+    QObject::connect(cookbook, &QAction::triggered, &shell, [&shell, &state] { OpenCookbook(shell, state); });
 
     QObject::connect(recipe, &QAction::triggered, &shell, [&shell, &state] { showWindow(RecipeWindow(shell, state)); });
     QObject::connect(asFood, &QAction::triggered, &shell, [&shell, &state] { AddMealAsArticle(shell, state); });

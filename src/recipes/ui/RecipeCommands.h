@@ -37,5 +37,14 @@ void AddMealAsArticle(Shell &shell, ProgramState &state);
 // whose recipe codes no longer hold, emptied.
 void ReloadRecipeLists(Shell &shell, ProgramState &state);
 
+// The main window's "Ny beräkning" with its save question.
+void NewComputationAsking(Shell &shell, ProgramState &state);
+
+class TFormKokbok;
+// The cookbook window, made on first use.
+TFormKokbok *CookbookWindow(Shell &shell, ProgramState &state);
+// OpenCookbook ("Kokbok"); false when the user cancelled the new Computation.
+bool OpenCookbook(Shell &shell, ProgramState &state);
+
 // A new Computation without the save question (the cookbook's way to start a recipe afresh).
 void NewComputationWithoutQuestion(Shell &shell, ProgramState &state);

@@ -13,12 +13,12 @@
 
 namespace {
 
-// The commands go after the file commands, before the separator above "Avsluta".
+// The commands go after the file commands, before the settings and the separator above "Avsluta".
 QAction *beforeExit(QMenu *menu)
 {
     const QList<QAction *> actions = menu->actions();
     for (qsizetype i = 0; i < actions.size(); ++i)
-        if (actions[i]->objectName() == u"Avsluta1")
+        if (actions[i]->objectName() == u"Installningar1" || actions[i]->objectName() == u"Avsluta1")
             return i > 0 && actions[i - 1]->isSeparator() ? actions[i - 1] : actions[i];
     return nullptr;
 }
