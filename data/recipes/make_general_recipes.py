@@ -223,7 +223,7 @@ RECIPES = [
         ("230", 500, *G),
         ("289", 3, "st", 80),
         ("288", 300, *G),
-        ("354", 1, "st", 100),
+        ("354", 100, *G),
     ], "Lägg köttet i kallt vatten med salt, koka upp och skumma.\n"
        "Låt sjuda under lock ca 1 timme tills köttet börjar bli mört.\n"
        "Lägg i potatis, morot och kålrot i bitar och koka ca 20 minuter.\n"
@@ -254,7 +254,7 @@ RECIPES = [
     ("Grönsakssoppa", "Soppa", "Vardag", 4, [
         ("289", 3, "st", 80),
         ("230", 400, *G),
-        ("354", 1, "st", 100),
+        ("354", 100, *G),
         ("322", 300, *G),
         ("545", 10, "dl", 100),
         ("1717", 1, "dl", 100),
@@ -264,7 +264,7 @@ RECIPES = [
        "Rör ner grädden och smaka av med salt."),
     ("Potatissoppa med purjolök", "Soppa", "Vardag", 4, [
         ("230", 800, *G),
-        ("354", 2, "st", 100),
+        ("354", 200, *G),
         ("29", 1, "msk", 15),
         ("545", 10, "dl", 100),
         ("150", 2, "dl", 100),

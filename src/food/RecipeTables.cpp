@@ -65,9 +65,9 @@ Result<QList<DeliveredRecipe>> parseDeliveredRecipes(const QByteArray &utf8, con
     const auto rows = Csv::parseUtf8(utf8, u';', name);
     if (!rows)
         return R::failure(rows.message);
-    const QStringList heading = {QStringLiteral("Rubrik"),   QStringLiteral("Grupp1"),
-                                 QStringLiteral("Grupp2"),   QStringLiteral("GrundPort"),
-                                 QStringLiteral("kodgram"),  QStringLiteral("Beskrivning")};
+    const QStringList heading = {QStringLiteral("Rubrik"),  QStringLiteral("Grupp1"),
+                                 QStringLiteral("Grupp2"),  QStringLiteral("GrundPort"),
+                                 QStringLiteral("kodgram"), QStringLiteral("Beskrivning")};
     if (rows->isEmpty() || rows->first() != heading)
         return R::failure(QStringLiteral("%1: rubrikraden ska vara %2").arg(name, heading.join(u';')));
     QList<DeliveredRecipe> recipes;
@@ -77,7 +77,8 @@ Result<QList<DeliveredRecipe>> parseDeliveredRecipes(const QByteArray &utf8, con
             continue; // a blank line
         const QString where = QStringLiteral("%1 rad %2").arg(name).arg(i + 1);
         if (row.size() != heading.size())
-            return R::failure(QStringLiteral("%1: %2 fält, ska vara %3").arg(where).arg(row.size()).arg(heading.size()));
+            return R::failure(
+                QStringLiteral("%1: %2 fält, ska vara %3").arg(where).arg(row.size()).arg(heading.size()));
         DeliveredRecipe r;
         r.title = row[0];
         r.group1 = row[1];
@@ -127,8 +128,9 @@ Result<QStringList> deliveredRecipeStatements(const QString &schema)
     const QString table = quoted(schema) + QStringLiteral(".recept2");
     QStringList statements;
     if (!values.isEmpty())
-        statements << QStringLiteral("INSERT INTO %1 (Rubrik, Grupp1, Grupp2, kodgram, Beskrivning, GrundPort) "
-                                     "SELECT * FROM (VALUES %2) WHERE NOT EXISTS (SELECT 1 FROM %1)")
+        statements << QStringLiteral(
+                          "INSERT INTO %1 (Rubrik, Grupp1, Grupp2, kodgram, Beskrivning, GrundPort) "
+                          "SELECT * FROM (VALUES %2) WHERE NOT EXISTS (SELECT 1 FROM %1)")
                           .arg(table, values.join(QStringLiteral(", ")));
     return Result<QStringList>::success(statements);
 }

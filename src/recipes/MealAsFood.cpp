@@ -20,7 +20,8 @@ NutrientVector Per100g(const NutrientVector &mealSums, float finishedGrams)
 
 QString NextOwnFoodCode(const QStringList &codesInUse)
 {
-    static const QRegularExpression own(QStringLiteral("^egna(\\d{1,7})"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression own(QStringLiteral("^egna(\\d{1,7})"),
+                                        QRegularExpression::CaseInsensitiveOption);
     long long highest = 0;
     for (const QString &code : codesInUse) {
         const QRegularExpressionMatch m = own.match(code);

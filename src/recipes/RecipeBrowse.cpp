@@ -26,9 +26,10 @@ Status RecipeListModel::setOrder(RecipeOrder order)
     static const char *const columns[] = {"Rubrik", "Grupp1", "Grupp2"};
     const QString key = QString::fromLatin1(columns[int(order)]);
     // A group order keeps the titles in order within each group.
-    const QString orderBy = order == RecipeOrder::Title
-                                ? QStringLiteral("Rubrik COLLATE SWEDISH, rowid")
-                                : QStringLiteral("%1 COLLATE SWEDISH, Rubrik COLLATE SWEDISH, rowid").arg(key);
+    const QString orderBy =
+        order == RecipeOrder::Title
+            ? QStringLiteral("Rubrik COLLATE SWEDISH, rowid")
+            : QStringLiteral("%1 COLLATE SWEDISH, Rubrik COLLATE SWEDISH, rowid").arg(key);
     QSqlQuery query(registers.database().connection());
     query.setForwardOnly(false);
     if (!query.prepare(QStringLiteral("SELECT Rubrik, Grupp1, Grupp2 FROM %1 ORDER BY %2")

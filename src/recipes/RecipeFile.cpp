@@ -52,7 +52,8 @@ bool DecodeRecord(const char *record, MealRow &row)
               readSingle(record, WasteAt, r.wastePercent) && readText(record, ExtraAt, r.extraText) &&
               readText(record, TimeAt, r.timeText);
     for (int k = 0; ok && k < 4; ++k)
-        ok = readText(record, UnitNameAt[k], *unitNames[k]) && readSingle(record, UnitGramsAt[k], *unitGrams[k]);
+        ok = readText(record, UnitNameAt[k], *unitNames[k]) &&
+             readSingle(record, UnitGramsAt[k], *unitGrams[k]);
     for (int j = 0; ok && j < Nutrient::Count; ++j)
         ok = readSingle(record, NutrientsAt + 4 * j, r.nutrients[j]);
     if (!ok)
@@ -79,17 +80,19 @@ Import ReadIntoMeal(const QByteArray &data, MealRows &rows)
             return result;
         }
         if (!DecodeRecord(data.constData() + i * RecordSize, rows[row])) {
-            result.problem = QStringLiteral("Post %1 i receptfilen är skadad. Den och resten av filen lästes inte.")
-                                 .arg(i + 1);
+            result.problem =
+                QStringLiteral("Post %1 i receptfilen är skadad. Den och resten av filen lästes inte.")
+                    .arg(i + 1);
             return result;
         }
         ++row;
         ++result.rowsRead;
     }
     if (data.size() % RecordSize != 0)
-        result.problem = data.size() < RecordSize
-                             ? QStringLiteral("Filen är för kort för att vara en receptfil.")
-                             : QStringLiteral("Receptfilen är avkortad. Den ofullständiga sista posten lästes inte.");
+        result.problem =
+            data.size() < RecordSize
+                ? QStringLiteral("Filen är för kort för att vara en receptfil.")
+                : QStringLiteral("Receptfilen är avkortad. Den ofullständiga sista posten lästes inte.");
     return result;
 }
 

@@ -17,8 +17,8 @@ int FirstRowOfFreeEnd(const MealRows &rows);
 
 // How a recipe is written into the meal.
 struct Placement {
-    float divisor = 1;  // every food row's grams are divided by it (free-text rows keep theirs)
-    bool mark = false;  // framed by a start row (title + ":") and an end row ("---:")
+    float divisor = 1; // every food row's grams are divided by it (free-text rows keep theirs)
+    bool mark = false; // framed by a start row (title + ":") and an end row ("---:")
 };
 
 // What the writing did.

@@ -33,8 +33,8 @@ QString ListOf(const MealRows &rows)
         const MealRow &row = rows[r];
         if (row.isEmpty())
             continue;
-        list += listSafe(row.code.toString()) + u'!' + whole(row.grams) + u'/' + whole(row.portionGrams) + u'@' +
-                listSafe(row.unitText.toString()) + u';';
+        list += listSafe(row.code.toString()) + u'!' + whole(row.grams) + u'/' + whole(row.portionGrams) +
+                u'@' + listSafe(row.unitText.toString()) + u';';
     }
     return list + QString::fromUtf16(Terminator);
 }

@@ -55,19 +55,21 @@ QString AmountInUnit(float amount, const QString &unit, bool danish)
 {
     double a = amount;
     QString u = unit;
-    if (u == u"tsk" && a > 2.9) {
+    // The amounts are single precision: 2.9 tsk must stay 2.9 tsk, not step up by its last bit.
+    constexpr double Slack = 1e-5;
+    if (u == u"tsk" && a > 2.9 + Slack) {
         u = danish ? QStringLiteral("spsk") : QStringLiteral("msk");
         a /= 3;
     }
-    if (u == u"spsk" && a > 2.9) {
+    if (u == u"spsk" && a > 2.9 + Slack) {
         u = QStringLiteral("dl");
         a /= 6.667;
     }
-    if (u == u"msk" && a > 2.9) {
+    if (u == u"msk" && a > 2.9 + Slack) {
         u = QStringLiteral("dl");
         a /= 6.667;
     }
-    if (u == u"dl" && a > 9.9) {
+    if (u == u"dl" && a > 9.9 + Slack) {
         u = QStringLiteral("l");
         a /= 10;
     }
@@ -160,8 +162,9 @@ RecipePrintout Make(const RecipePrintInput &in)
         perPortion(Nutrient::Protein) + QStringLiteral("g  Fett ") + perPortion(Nutrient::Fat) +
         QStringLiteral("g  Kolh ") + perPortion(Nutrient::Carbohydrate) + QStringLiteral("g"));
     add(QStringLiteral("Energifördelning: ") + QStringLiteral("         Prot ") +
-        whole(in.shares[EnergyShare::Protein]) + QStringLiteral("%     Fett ") + whole(in.shares[EnergyShare::Fat]) +
-        QStringLiteral("%     Kolh ") + whole(in.shares[EnergyShare::Carbohydrate]) + QStringLiteral("%"));
+        whole(in.shares[EnergyShare::Protein]) + QStringLiteral("%     Fett ") +
+        whole(in.shares[EnergyShare::Fat]) + QStringLiteral("%     Kolh ") +
+        whole(in.shares[EnergyShare::Carbohydrate]) + QStringLiteral("%"));
     add(QString());
     for (const QString &line : in.extraText.split(u'\n'))
         for (const QString &part : wrapped(line))
@@ -179,7 +182,8 @@ Status StoreRows(FoodRegisters &registers, const std::vector<RecipePrintRow> &ro
         return Status::failure(QStringLiteral("Kan ej skriva receptutskriften"));
     Status s = Sql::exec(db, QStringLiteral("DELETE FROM receptutskrift"));
     for (std::size_t i = 0; s && i < rows.size(); ++i)
-        s = Sql::exec(db, QStringLiteral("INSERT INTO receptutskrift (Livsmedel, gram1, gram2) VALUES (?, ?, ?)"),
+        s = Sql::exec(db,
+                      QStringLiteral("INSERT INTO receptutskrift (Livsmedel, gram1, gram2) VALUES (?, ?, ?)"),
                       {rows[i].food.left(RecipeTables::PrintTextLength),
                        rows[i].gram1.left(RecipeTables::PrintAmountLength),
                        rows[i].gram2.left(RecipeTables::PrintAmountLength)});

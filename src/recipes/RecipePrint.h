@@ -33,16 +33,16 @@ struct RecipePrintout {
 
 // What the printout is made of.
 struct RecipePrintInput {
-    const MealRows &rows;         // the recipe: the current meal
-    QString title;                // the recipe window's title
-    float basePortions = 0;       // B: the portions the recipe is written for
-    float wantedPortions = 0;     // P
-    bool danish = false;          // the tablespoon is "spsk"
-    QString weightPerPortion;     // the grams per portion shown in the cookbook, or "-"
-    QString method;               // the method text, one print row per line
-    const NutrientVector &sums;   // the recipe's nutrients (the meal's sums)
-    const EnergyShares &shares;   // and its energy distribution
-    QString extraText;            // the cookbook's extra information
+    const MealRows &rows;       // the recipe: the current meal
+    QString title;              // the recipe window's title
+    float basePortions = 0;     // B: the portions the recipe is written for
+    float wantedPortions = 0;   // P
+    bool danish = false;        // the tablespoon is "spsk"
+    QString weightPerPortion;   // the grams per portion shown in the cookbook, or "-"
+    QString method;             // the method text, one print row per line
+    const NutrientVector &sums; // the recipe's nutrients (the meal's sums)
+    const EnergyShares &shares; // and its energy distribution
+    QString extraText;          // the cookbook's extra information
     QString foodHeading = QStringLiteral("Livsmedel");
 };
 

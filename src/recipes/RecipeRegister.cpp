@@ -5,7 +5,6 @@
 #include "food/FoodRegisters.h"
 #include "food/RecipeTables.h"
 
-
 QString RecipeTableName(RecipeRegister reg)
 {
     return reg == RecipeRegister::Own ? QStringLiteral("recept") : QStringLiteral("recept2");
@@ -104,19 +103,20 @@ Result<std::optional<Recipe>> Find(FoodRegisters &registers, RecipeRegister reg,
     return R::success(readRecipe(**table));
 }
 
-Result<std::optional<Recipe>> FindByListName(FoodRegisters &registers, RecipeRegister reg, const QString &name)
+Result<std::optional<Recipe>> FindByListName(FoodRegisters &registers, RecipeRegister reg,
+                                             const QString &name)
 {
     using R = Result<std::optional<Recipe>>;
     auto exact = Find(registers, reg, name);
     if (!exact || exact->has_value() || name.isEmpty())
         return exact;
     // A name list keeps the first 80 characters of a longer title.
-    const auto title = Sql::scalar(
-        registers.database().connection(),
-        QStringLiteral("SELECT (SELECT Rubrik FROM %1 WHERE substr(Rubrik, 1, ?) = ? "
-                       "ORDER BY Rubrik COLLATE SWEDISH, rowid LIMIT 1)")
-            .arg(Sql::quoted(RecipeTableName(reg))),
-        {int(name.size()), name});
+    const auto title =
+        Sql::scalar(registers.database().connection(),
+                    QStringLiteral("SELECT (SELECT Rubrik FROM %1 WHERE substr(Rubrik, 1, ?) = ? "
+                                   "ORDER BY Rubrik COLLATE SWEDISH, rowid LIMIT 1)")
+                        .arg(Sql::quoted(RecipeTableName(reg))),
+                    {int(name.size()), name});
     if (!title)
         return R::failure(title.message);
     if (title->isNull())

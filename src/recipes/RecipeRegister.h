@@ -23,14 +23,14 @@ std::optional<RecipeRegister> RecipeRegisterOfCode(const QString &code);
 
 // One recipe as its register row holds it.
 struct Recipe {
-    QString title;  // `Rubrik`, the key
-    QString group1; // `Grupp1`
-    QString group2; // `Grupp2`
-    QString ingredients; // `kodgram` (RecipeIngredients)
-    QString method;      // `Beskrivning`, "Arbetsgång"
+    QString title;               // `Rubrik`, the key
+    QString group1;              // `Grupp1`
+    QString group2;              // `Grupp2`
+    QString ingredients;         // `kodgram` (RecipeIngredients)
+    QString method;              // `Beskrivning`, "Arbetsgång"
     std::optional<int> portions; // `GrundPort`; none when not given
-    QString extra1; // `Reserv1`
-    QString extra2; // `Reserv2`
+    QString extra1;              // `Reserv1`
+    QString extra2;              // `Reserv2`
 };
 
 // The portions field's text as `GrundPort`: empty gives none, a whole number of 0 or more gives
@@ -47,12 +47,14 @@ Result<std::optional<Recipe>> Find(FoodRegisters &registers, RecipeRegister reg,
 
 // The recipe a search-list name stands for: the exact title, or (a name list keeps 80
 // characters of a longer title) the first title in title order that begins with that name.
-Result<std::optional<Recipe>> FindByListName(FoodRegisters &registers, RecipeRegister reg, const QString &name);
+Result<std::optional<Recipe>> FindByListName(FoodRegisters &registers, RecipeRegister reg,
+                                             const QString &name);
 
 // Writes the recipe under its title: a new row, or (with `replace`) over the row of the same
 // title. Extra texts 1 and 2 are written only when `withExtras` (own recipes). Texts are cut to
 // their field lengths.
-Status Save(FoodRegisters &registers, RecipeRegister reg, const Recipe &recipe, bool replace, bool withExtras);
+Status Save(FoodRegisters &registers, RecipeRegister reg, const Recipe &recipe, bool replace,
+            bool withExtras);
 
 // Deletes the recipe of that title; false when there is none.
 Result<bool> Remove(FoodRegisters &registers, RecipeRegister reg, const QString &title);

@@ -121,8 +121,16 @@ private slots:
         sums[Nutrient::index(Nutrient::Protein)] = 40;
         EnergyShares shares{};
         shares[EnergyShare::Protein] = 16.4f;
-        const RecipePrintInput input{rows, QStringLiteral("Gröt"), 4, 8, false, QStringLiteral("230"),
-                                     QStringLiteral("Koka.\nServera."), sums, shares, QStringLiteral("Extra")};
+        const RecipePrintInput input{rows,
+                                     QStringLiteral("Gröt"),
+                                     4,
+                                     8,
+                                     false,
+                                     QStringLiteral("230"),
+                                     QStringLiteral("Koka.\nServera."),
+                                     sums,
+                                     shares,
+                                     QStringLiteral("Extra")};
         const RecipePrintout out = RecipePrint::Make(input);
         QCOMPARE(out.portionsHeading, QStringLiteral("8 port."));
         QCOMPARE(out.rows[0].food, QStringLiteral("Salt"));
@@ -149,10 +157,18 @@ private slots:
         QTest::addColumn<QString>("portions");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("perPortion");
-        QTest::newRow("4 portions") << 800.0f << "4" << "Gram tot/per port: 800 / 200" << "200";
-        QTest::newRow("empty portions") << 950.0f << "" << "Gram totalt: 950" << "-";
-        QTest::newRow("zero portions") << 950.0f << "0" << "Gram totalt: 950" << "-";
-        QTest::newRow("3 portions round") << 1000.0f << "3" << "Gram tot/per port: 1000 / 333" << "333";
+        QTest::newRow("4 portions") << 800.0f << "4"
+                                    << "Gram tot/per port: 800 / 200"
+                                    << "200";
+        QTest::newRow("empty portions") << 950.0f << ""
+                                        << "Gram totalt: 950"
+                                        << "-";
+        QTest::newRow("zero portions") << 950.0f << "0"
+                                       << "Gram totalt: 950"
+                                       << "-";
+        QTest::newRow("3 portions round") << 1000.0f << "3"
+                                          << "Gram tot/per port: 1000 / 333"
+                                          << "333";
     }
     void weightPerPortion()
     {

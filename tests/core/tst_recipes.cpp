@@ -66,7 +66,11 @@ private slots:
         using R = FoodRegister;
         // "mjol": a national food with a unit of its own; "fab": a manufacturer's product.
         QVERIFY(putFood(registers, R::Brasol100, QStringLiteral("mjol"), QStringLiteral("Vetemjöl"),
-                        {{3, 60.0}, {4, QStringLiteral("dl")}, {Protein, 10.0}, {87, 9.0}, {88, QStringLiteral("msk")}})
+                        {{3, 60.0},
+                         {4, QStringLiteral("dl")},
+                         {Protein, 10.0},
+                         {87, 9.0},
+                         {88, QStringLiteral("msk")}})
                     .ok);
         QVERIFY(putFood(registers, R::Brasol100, QStringLiteral("agg"), QStringLiteral("Ägg"),
                         {{3, 55.0}, {4, QStringLiteral("st")}, {Protein, 12.0}})
@@ -82,7 +86,8 @@ private slots:
         const auto delivered = RecipeTables::deliveredRecipes();
         QVERIFY2(delivered, qPrintable(delivered.message));
         QSqlDatabase db = registers.database().connection();
-        QCOMPARE(Sql::scalar(db, QStringLiteral("SELECT count(*) FROM own.recept2"))->toInt(), int(delivered->size()));
+        QCOMPARE(Sql::scalar(db, QStringLiteral("SELECT count(*) FROM own.recept2"))->toInt(),
+                 int(delivered->size()));
         QCOMPARE(Sql::scalar(db, QStringLiteral("SELECT count(*) FROM own.recept"))->toInt(), 0);
         QVERIFY(Sql::exec(db, QStringLiteral("DELETE FROM own.recept2")).ok);
     }
@@ -98,7 +103,8 @@ private slots:
         QCOMPARE(RecipeIngredients::ListOf(rows), QStringLiteral("mjol!250/13@dl;Sås:!0/0@;0!0/0@port;"));
         // A free-text row holding the list's own separators is stored so that it reads back.
         putRow(rows[2], QStringLiteral("Sås; varm! nu:"), 0, 0);
-        const QList<RecipeIngredients::Entry> entries = RecipeIngredients::Parse(RecipeIngredients::ListOf(rows));
+        const QList<RecipeIngredients::Entry> entries =
+            RecipeIngredients::Parse(RecipeIngredients::ListOf(rows));
         QCOMPARE(entries.size(), 2);
         QCOMPARE(entries[1].code, QStringLiteral("Sås, varm. nu:"));
     }
@@ -116,9 +122,18 @@ private slots:
         QTest::addColumn<QString>("grams");
         QTest::addColumn<QString>("portion");
         QTest::addColumn<QString>("unit");
-        QTest::newRow("full") << "250/13@dl" << "250" << "13" << "dl";
-        QTest::newRow("no slash") << "250" << "250" << "" << "";
-        QTest::newRow("empty unit") << "30/0@" << "30" << "0" << "";
+        QTest::newRow("full") << "250/13@dl"
+                              << "250"
+                              << "13"
+                              << "dl";
+        QTest::newRow("no slash") << "250"
+                                  << "250"
+                                  << ""
+                                  << "";
+        QTest::newRow("empty unit") << "30/0@"
+                                    << "30"
+                                    << "0"
+                                    << "";
     }
     void amountsSplitAtSlashAndAt()
     {
@@ -194,7 +209,8 @@ private slots:
     {
         for (const char *title : {"Ärtsoppa", "Köttbullar", "Avokadosallad"})
             QVERIFY(RecipeTable::Save(registers, RecipeRegister::Own,
-                                      recipeOf(QString::fromUtf8(title), QStringLiteral("0!0/0@port;")), false, true)
+                                      recipeOf(QString::fromUtf8(title), QStringLiteral("0!0/0@port;")),
+                                      false, true)
                         .ok);
         Recipe unportioned = recipeOf(QStringLiteral("Gröt"), QStringLiteral("0!0/0@port;"), std::nullopt);
         QVERIFY(RecipeTable::Save(registers, RecipeRegister::General, unportioned, false, false).ok);
@@ -217,8 +233,8 @@ private slots:
     void aTitleLongerThanTheListKeepsIsFoundByItsListName()
     {
         const QString title = QString(85, u'K') + QStringLiteral(" lång");
-        QVERIFY(RecipeTable::Save(registers, RecipeRegister::Own, recipeOf(title, QStringLiteral("0!0/0@port;")),
-                                  false, true)
+        QVERIFY(RecipeTable::Save(registers, RecipeRegister::Own,
+                                  recipeOf(title, QStringLiteral("0!0/0@port;")), false, true)
                     .ok);
         FoodNameLists lists;
         QVERIFY(LoadRecipeLists(registers, lists).ok);
@@ -236,8 +252,8 @@ private slots:
     {
         auto comp = emptyComputation();
         MealRows &rows = comp->currentMeal();
-        const Recipe r =
-            recipeOf(QStringLiteral("Pannkakor"), QStringLiteral("Smet:!40/8@dl;mjol!240/60@dl;fab!120/0@st;0!0/0@port;"));
+        const Recipe r = recipeOf(QStringLiteral("Pannkakor"),
+                                  QStringLiteral("Smet:!40/8@dl;mjol!240/60@dl;fab!120/0@st;0!0/0@port;"));
         const RecipeInMeal::Written w = RecipeInMeal::PutRecipe(rows, r, registers, {4, false});
         QCOMPARE(w.firstRow, 1);
         QCOMPARE(w.rowsWritten, 3);
@@ -280,7 +296,8 @@ private slots:
     {
         auto comp = emptyComputation();
         MealRows &rows = comp->currentMeal();
-        const Recipe r = recipeOf(QStringLiteral("R"), QStringLiteral("agg!55/55@st;borta!10/10@g;mjol!60/60@dl;0!0/0@port;"));
+        const Recipe r = recipeOf(QStringLiteral("R"),
+                                  QStringLiteral("agg!55/55@st;borta!10/10@g;mjol!60/60@dl;0!0/0@port;"));
         QCOMPARE(RecipeInMeal::PutRecipe(rows, r, registers, {1, false}).rowsWritten, 3);
         QCOMPARE(rows[1].code.toString(), QStringLiteral("agg"));
         QVERIFY(rows[2].isEmpty());
@@ -298,7 +315,8 @@ private slots:
         MealRows &rows = comp->currentMeal();
         for (int r = 1; r <= 197; ++r)
             putRow(rows[r], QStringLiteral("agg"), 55, 55);
-        const Recipe r = recipeOf(QStringLiteral("Stor"), QStringLiteral("mjol!1/1@g;mjol!2/2@g;mjol!3/3@g;0!0/0@port;"));
+        const Recipe r =
+            recipeOf(QStringLiteral("Stor"), QStringLiteral("mjol!1/1@g;mjol!2/2@g;mjol!3/3@g;0!0/0@port;"));
         const RecipeInMeal::Written w = RecipeInMeal::PutRecipe(rows, r, registers, {1, true});
         QCOMPARE(w.firstRow, 198);
         QCOMPARE(w.rowsWritten, 2);
@@ -329,8 +347,10 @@ private slots:
     void ingredientLinesNameEveryRegisterThatHoldsTheCode()
     {
         const QStringList lines = RecipeBrowse::IngredientLines(
-            QStringLiteral("mjol!150/60@dl;fab!30/30@port;Rubrik:!0/0@;gammal!200/200@glas;0!0/0@port;"), registers);
-        QCOMPARE(lines, QStringList({QStringLiteral("    150g    Vetemjöl"), QStringLiteral("    200g    Gammal mjölk")}));
+            QStringLiteral("mjol!150/60@dl;fab!30/30@port;Rubrik:!0/0@;gammal!200/200@glas;0!0/0@port;"),
+            registers);
+        QCOMPARE(lines, QStringList({QStringLiteral("    150g    Vetemjöl"),
+                                     QStringLiteral("    200g    Gammal mjölk")}));
     }
 
     // --- A meal as an own food ---
@@ -350,7 +370,8 @@ private slots:
         NutrientVector per100{};
         per100[Nutrient::index(Protein)] = 10;
         // No free row: a new code after the highest in use.
-        QVERIFY(putFood(registers, FoodRegister::Egna, QStringLiteral("egna07"), QStringLiteral("Min gröt")).ok);
+        QVERIFY(
+            putFood(registers, FoodRegister::Egna, QStringLiteral("egna07"), QStringLiteral("Min gröt")).ok);
         const auto stored = MealAsFood::Store(registers, QStringLiteral("Pannkakor hemma"), 300, per100);
         QVERIFY2(stored, qPrintable(stored.message));
         QCOMPARE(*stored, QStringLiteral("egna08"));
@@ -361,8 +382,10 @@ private slots:
         QCOMPARE(food->record.portionGrams, 300.0f);
         QCOMPARE(food->record.nutrients[Nutrient::index(Protein)], 10.0f);
         // A placeholder row is taken before a new one is made.
-        QVERIFY(putFood(registers, FoodRegister::Egna, QStringLiteral("egna03"), QStringLiteral("Reserv")).ok);
-        QCOMPARE(*MealAsFood::Store(registers, QStringLiteral("Soppa"), 500, per100), QStringLiteral("egna03"));
+        QVERIFY(
+            putFood(registers, FoodRegister::Egna, QStringLiteral("egna03"), QStringLiteral("Reserv")).ok);
+        QCOMPARE(*MealAsFood::Store(registers, QStringLiteral("Soppa"), 500, per100),
+                 QStringLiteral("egna03"));
         QCOMPARE(registers.FindFood(QStringLiteral("egna03"), LookupChain::AddFood)->record.name,
                  QStringLiteral("Soppa"));
     }
@@ -422,7 +445,8 @@ private slots:
         QVERIFY(statements);
         QVERIFY(Sql::exec(db, QStringLiteral("DELETE FROM own.recept2")).ok);
         QVERIFY(RecipeTable::Save(registers, RecipeRegister::General,
-                                  recipeOf(QStringLiteral("Min egen"), QStringLiteral("0!0/0@port;")), false, false)
+                                  recipeOf(QStringLiteral("Min egen"), QStringLiteral("0!0/0@port;")), false,
+                                  false)
                     .ok);
         for (const QString &sql : *statements)
             QVERIFY(Sql::exec(db, sql).ok);
@@ -431,7 +455,8 @@ private slots:
         QVERIFY(Sql::exec(db, QStringLiteral("DELETE FROM own.recept2")).ok);
         for (const QString &sql : *statements)
             QVERIFY(Sql::exec(db, sql).ok);
-        QCOMPARE(Sql::scalar(db, QStringLiteral("SELECT count(*) FROM own.recept2"))->toInt(), int(delivered->size()));
+        QCOMPARE(Sql::scalar(db, QStringLiteral("SELECT count(*) FROM own.recept2"))->toInt(),
+                 int(delivered->size()));
     }
 
     void aFaultyDeliveredFileNamesItsRow()
@@ -452,10 +477,14 @@ private slots:
             db.setDatabaseName(older.ownFile());
             QVERIFY(db.open());
             QVERIFY(RegisterDatabase::registerSwedishCollation(db).ok);
-            for (QString sql : RegisterDatabase::ownMigrations().first().statements)
-                QVERIFY(Sql::exec(db, sql.replace(QStringLiteral("\"own\"."), QStringLiteral("\"main\"."))).ok);
+            const QList<RegisterDatabase::Migration> migrations = RegisterDatabase::ownMigrations();
+            for (QString sql : migrations.first().statements)
+                QVERIFY(
+                    Sql::exec(db, sql.replace(QStringLiteral("\"own\"."), QStringLiteral("\"main\"."))).ok);
             QVERIFY(Sql::exec(db, QStringLiteral("PRAGMA user_version = 1")).ok);
-            QVERIFY(Sql::exec(db, QStringLiteral("INSERT INTO egna (Kod, Livsmedel) VALUES ('egna01', 'Kvar')")).ok);
+            QVERIFY(
+                Sql::exec(db, QStringLiteral("INSERT INTO egna (Kod, Livsmedel) VALUES ('egna01', 'Kvar')"))
+                    .ok);
             db.close();
         }
         QSqlDatabase::removeDatabase(QStringLiteral("v1"));

@@ -37,7 +37,8 @@ namespace {
 int lineStartingWith(const SearchListModel &model, const QString &prefix)
 {
     for (int i = 0; i < model.count(); ++i)
-        if (model.visibleAt(i).startsWith(prefix, Qt::CaseInsensitive) && !CodeFromTwinLine(model.twinAt(i)).isEmpty())
+        if (model.visibleAt(i).startsWith(prefix, Qt::CaseInsensitive) &&
+            !CodeFromTwinLine(model.twinAt(i)).isEmpty())
             return i;
     return -1;
 }

@@ -33,7 +33,8 @@ constexpr qint64 MaxRecipeFileBytes = 1024 * 1024;
 void keepText(QAction *action, const TextTable &texts, const QString &id)
 {
     action->setText(texts.text(id));
-    QObject::connect(&texts, &TextTable::changed, action, [action, &texts, id] { action->setText(texts.text(id)); });
+    QObject::connect(&texts, &TextTable::changed, action,
+                     [action, &texts, id] { action->setText(texts.text(id)); });
 }
 
 // The commands go after the file commands, before the separator above "Avsluta".
@@ -133,7 +134,8 @@ void ReloadRecipeLists(Shell &shell, ProgramState &state)
         w->RefreshTable();
 }
 
-std::optional<Recipe> FetchRecipe(Shell &shell, ProgramState &state, const QString &code, const QString &title)
+std::optional<Recipe> FetchRecipe(Shell &shell, ProgramState &state, const QString &code,
+                                  const QString &title)
 {
     RecipeState &rs = state.recipes;
     const TextTable &t = state.texts;
@@ -144,7 +146,8 @@ std::optional<Recipe> FetchRecipe(Shell &shell, ProgramState &state, const QStri
 
     if (rs.CookbookActive) {
         if (rs.CookbookRecipeChanged &&
-            Dialogs::askYesNoCancel(parent, t.text(u"program.RecipeSaveBeforeLoading")) != Dialogs::Answer::No)
+            Dialogs::askYesNoCancel(parent, t.text(u"program.RecipeSaveBeforeLoading")) !=
+                Dialogs::Answer::No)
             return std::nullopt;
         NewComputationWithoutQuestion(shell, state);
         state.files.ComputationChanged = true;
@@ -176,14 +179,16 @@ std::optional<Recipe> FetchRecipe(Shell &shell, ProgramState &state, const QStri
     if (rs.CookbookActive) {
         placement.divisor = 1;
     } else if (placement.divisor > 1.99f &&
-               Dialogs::askYesNo(parent, t.text(u"program.RecipeDividePrefix") + PortionsText(recipe->portions) +
+               Dialogs::askYesNo(parent, t.text(u"program.RecipeDividePrefix") +
+                                             PortionsText(recipe->portions) +
                                              t.text(u"program.RecipeDivideSuffix")) != Dialogs::Answer::Yes) {
         placement.divisor = 1;
     }
     if (!rs.CookbookActive) {
         if (rs.RecipeMarkMode == 0)
             rs.RecipeMarkMode =
-                Dialogs::askYesNo(parent, t.text(u"program.RecipeAskMarking")) == Dialogs::Answer::Yes ? 1 : 2;
+                Dialogs::askYesNo(parent, t.text(u"program.RecipeAskMarking")) == Dialogs::Answer::Yes ? 1
+                                                                                                       : 2;
         placement.mark = rs.RecipeMarkMode == 1;
     }
 
@@ -204,7 +209,8 @@ void DivideMeal(Shell &shell, ProgramState &state)
     const TextTable &t = state.texts;
     QWidget *parent = mainWindow(shell);
     QString answer = t.text(u"program.DivideMealDefault");
-    if (!Dialogs::inputText(parent, t.text(u"program.DivideMealCaption"), t.text(u"program.DivideMealPrompt"), answer))
+    if (!Dialogs::inputText(parent, t.text(u"program.DivideMealCaption"), t.text(u"program.DivideMealPrompt"),
+                            answer))
         return;
     if (Dialogs::askYesNo(parent, t.text(u"program.DivideMealQuestion") + answer + QStringLiteral(" ?")) !=
         Dialogs::Answer::Yes)
@@ -223,8 +229,9 @@ void ImportRecipeFile(Shell &shell, ProgramState &state)
 {
     const TextTable &t = state.texts;
     QWidget *parent = mainWindow(shell);
-    const QString chosen = Dialogs::openFileName(parent, t.text(u"program.ImportRecipeTitle"),
-                                                 state.app.InitialDirectory, t.text(u"program.ImportRecipeFilter"));
+    const QString chosen =
+        Dialogs::openFileName(parent, t.text(u"program.ImportRecipeTitle"), state.app.InitialDirectory,
+                              t.text(u"program.ImportRecipeFilter"));
     if (chosen.isEmpty())
         return;
     const QFileInfo info(chosen);
@@ -233,7 +240,8 @@ void ImportRecipeFile(Shell &shell, ProgramState &state)
     if (!file.exists())
         return;
     if (file.size() > MaxRecipeFileBytes || !file.open(QIODevice::ReadOnly)) {
-        Dialogs::information(parent, t.text(u"program.ImportRecipeUnreadable").arg(QDir::toNativeSeparators(path)));
+        Dialogs::information(parent,
+                             t.text(u"program.ImportRecipeUnreadable").arg(QDir::toNativeSeparators(path)));
         return;
     }
     const QByteArray data = file.read(MaxRecipeFileBytes);
@@ -263,8 +271,8 @@ void AddMealAsArticle(Shell &shell, ProgramState &state)
     }
     const Computation &comp = *state.computation;
     QString weight = QString::number(std::llround(double(RecipePrint::TotalGrams(comp.currentMeal()))));
-    if (!Dialogs::inputText(parent, t.text(u"program.MealAsFoodWeightCaption"), t.text(u"program.MealAsFoodWeightPrompt"),
-                            weight))
+    if (!Dialogs::inputText(parent, t.text(u"program.MealAsFoodWeightCaption"),
+                            t.text(u"program.MealAsFoodWeightPrompt"), weight))
         return;
     const float grams = TextToNumber(weight);
     if (grams / 100.0f < 0.001f) {
@@ -302,8 +310,9 @@ void InstallRecipeCommands(Shell &shell, ProgramState &state)
     if (registers->title() == registers->objectName()) {
         // Made here: the register menu has no other commands yet.
         registers->setTitle(texts.text(u"program.RecipeRegisterMenu"));
-        QObject::connect(&texts, &TextTable::changed, registers,
-                         [registers, &texts] { registers->setTitle(texts.text(u"program.RecipeRegisterMenu")); });
+        QObject::connect(&texts, &TextTable::changed, registers, [registers, &texts] {
+            registers->setTitle(texts.text(u"program.RecipeRegisterMenu"));
+        });
     }
     QAction *own = command(registers, "Receptregister1");
     QAction *general = command(registers, "Receptregister2");
@@ -314,10 +323,13 @@ void InstallRecipeCommands(Shell &shell, ProgramState &state)
     shell.window().menuBar()->addAction(cookbook);
     QObject::connect(cookbook, &QAction::triggered, &shell, [&shell, &state] { OpenCookbook(shell, state); });
 
-    QObject::connect(recipe, &QAction::triggered, &shell, [&shell, &state] { showWindow(RecipeWindow(shell, state)); });
-    QObject::connect(asFood, &QAction::triggered, &shell, [&shell, &state] { AddMealAsArticle(shell, state); });
+    QObject::connect(recipe, &QAction::triggered, &shell,
+                     [&shell, &state] { showWindow(RecipeWindow(shell, state)); });
+    QObject::connect(asFood, &QAction::triggered, &shell,
+                     [&shell, &state] { AddMealAsArticle(shell, state); });
     QObject::connect(divide, &QAction::triggered, &shell, [&shell, &state] { DivideMeal(shell, state); });
-    QObject::connect(import, &QAction::triggered, &shell, [&shell, &state] { ImportRecipeFile(shell, state); });
+    QObject::connect(import, &QAction::triggered, &shell,
+                     [&shell, &state] { ImportRecipeFile(shell, state); });
     QObject::connect(own, &QAction::triggered, &shell, [&shell, &state] {
         showWindow(browser<TFormReceptTab>(shell, state, QStringLiteral("TFormReceptTab")));
     });
@@ -325,6 +337,7 @@ void InstallRecipeCommands(Shell &shell, ProgramState &state)
         showWindow(browser<TFormReceptTab2>(shell, state, QStringLiteral("TFormReceptTab2")));
     });
 
-    shell.setRecipeFetcher(
-        [&shell, &state](const QString &code, const QString &title) { FetchRecipe(shell, state, code, title); });
+    shell.setRecipeFetcher([&shell, &state](const QString &code, const QString &title) {
+        FetchRecipe(shell, state, code, title);
+    });
 }

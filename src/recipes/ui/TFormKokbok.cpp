@@ -146,7 +146,7 @@ void TFormKokbok::buildLayout()
     middle->addLayout(rowButtons);
     middle->addWidget(LabelGramTot);
     auto *recipeButtons = new QGridLayout;
-    const QList<QPushButton *> commands{ButtonNyttRecept, ButtonSpara, ButtonTaBort,     ButtonSkriv,
+    const QList<QPushButton *> commands{ButtonNyttRecept,    ButtonSpara,  ButtonTaBort,     ButtonSkriv,
                                         ButtonSkrivRegister, ButtonNaring, ButtonArbetsgang, ButtonStor};
     for (int i = 0; i < commands.size(); ++i)
         recipeButtons->addWidget(commands[i], i / 4, i % 4);
@@ -226,10 +226,11 @@ void TFormKokbok::connectControls()
         connect(radios[i], &QRadioButton::clicked, this, [this, i] { RadioGroup1Click(i); });
 
     if (Table) {
-        connect(DBISAMDBGridRecept->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
-            if (Status s = Table->setOrder(RecipeOrder(std::clamp(column, 0, 2))); !s)
-                Dialogs::information(this, s.message);
-        });
+        connect(DBISAMDBGridRecept->horizontalHeader(), &QHeaderView::sectionClicked, this,
+                [this](int column) {
+                    if (Status s = Table->setOrder(RecipeOrder(std::clamp(column, 0, 2))); !s)
+                        Dialogs::information(this, s.message);
+                });
         connect(DBISAMDBGridRecept, &QTableView::doubleClicked, this,
                 [this](const QModelIndex &index) { LoadRecipe(Table->titleAt(index.row())); });
     }
@@ -294,7 +295,8 @@ void TFormKokbok::RefreshCookbook()
     Grid->PaintMealGrid();
     const int row = state.computation->CurrentRow;
     if (StringGridMaltid->currentRow() != StringGrid::tableRow(row))
-        StringGridMaltid->setCurrentCell(StringGrid::tableRow(row), std::max(0, StringGridMaltid->currentColumn()));
+        StringGridMaltid->setCurrentCell(StringGrid::tableRow(row),
+                                         std::max(0, StringGridMaltid->currentColumn()));
     updateGramTotals();
     fillNutrientTable();
 }
@@ -303,9 +305,9 @@ void TFormKokbok::updateGramTotals()
 {
     if (!LabelGramTot)
         return;
-    const Cookbook::GramTotals totals =
-        Cookbook::TotalsOf(RecipePrint::TotalGrams(state.computation->currentMeal()), EditPort->text(),
-                           state.texts.text(u"TFormKokbok.GramTotal"), state.texts.text(u"TFormKokbok.GramPerPortion"));
+    const Cookbook::GramTotals totals = Cookbook::TotalsOf(
+        RecipePrint::TotalGrams(state.computation->currentMeal()), EditPort->text(),
+        state.texts.text(u"TFormKokbok.GramTotal"), state.texts.text(u"TFormKokbok.GramPerPortion"));
     LabelGramTot->setText(totals.label);
     state.recipes.WeightPerPortion = totals.weightPerPortion;
 }
@@ -320,7 +322,7 @@ void TFormKokbok::fillNutrientTable()
     NutrientVector rowValues{};
     for (int i = 0; i < Nutrient::Count; ++i)
         rowValues[i] = row.isEmpty() || row.nutrients[i] < 0 ? (row.isEmpty() ? 0.0f : -1.0f)
-                                                              : row.nutrients[i] * row.grams / 100.0f;
+                                                             : row.nutrients[i] * row.grams / 100.0f;
     QStringList names;
     for (int n = Nutrient::First; n <= Nutrient::Last; ++n)
         names << state.catalogue.DisplayName[n];
@@ -328,9 +330,13 @@ void TFormKokbok::fillNutrientTable()
         names, rowValues, state.results->MealSums[comp.CurrentDay][comp.CurrentMeal], portions);
     StringGrid1->clearContents();
     StringGrid1->setRowCount(int(lines.size()) + 1);
-    auto set = [this](int r, int c, const QString &text) { StringGrid1->setItem(r, c, new QTableWidgetItem(text)); };
+    auto set = [this](int r, int c, const QString &text) {
+        StringGrid1->setItem(r, c, new QTableWidgetItem(text));
+    };
     const QString grams = QString::number(std::llround(row.isEmpty() ? 0.0 : double(row.grams) / portions));
-    set(0, 1, grams + state.texts.text(u"TFormKokbok.NutrientRowGrams") + (row.isEmpty() ? QString() : row.name.toString()));
+    set(0, 1,
+        grams + state.texts.text(u"TFormKokbok.NutrientRowGrams") +
+            (row.isEmpty() ? QString() : row.name.toString()));
     set(0, 2, state.texts.text(u"TFormKokbok.NutrientSum"));
     for (int i = 0; i < lines.size(); ++i) {
         set(i + 1, 0, lines[i].name);
@@ -379,8 +385,8 @@ bool TFormKokbok::askSaveFirst(const QString &question)
 {
     if (!state.recipes.CookbookRecipeChanged)
         return true;
-    return Dialogs::askYesNoCancel(this, question.isEmpty() ? state.texts.text(u"TFormKokbok.AskSave") : question) ==
-           Dialogs::Answer::No;
+    return Dialogs::askYesNoCancel(this, question.isEmpty() ? state.texts.text(u"TFormKokbok.AskSave")
+                                                            : question) == Dialogs::Answer::No;
 }
 
 void TFormKokbok::clearFields()
@@ -521,13 +527,17 @@ bool TFormKokbok::ButtonSkrivRegisterClick()
 {
     if (!Table)
         return false;
-    const QStringList lines = RecipeBrowse::RegisterListing(*Table, QDate::currentDate().toString(Qt::ISODate));
-    const QString dir = state.app.ProgramDirectory.isEmpty() ? QDir::currentPath() : state.app.ProgramDirectory;
-    if (Status s = TextFile::writeLines(QDir(dir).filePath(QStringLiteral("receptutskrift.txt")), lines); !s) {
+    const QStringList lines =
+        RecipeBrowse::RegisterListing(*Table, QDate::currentDate().toString(Qt::ISODate));
+    const QString dir =
+        state.app.ProgramDirectory.isEmpty() ? QDir::currentPath() : state.app.ProgramDirectory;
+    if (Status s = TextFile::writeLines(QDir(dir).filePath(QStringLiteral("receptutskrift.txt")), lines);
+        !s) {
         Dialogs::information(this, s.message);
         return false;
     }
-    Dialogs::information(this, QString::number(Table->rowCount()) + state.texts.text(u"TFormKokbok.RegisterWritten"));
+    Dialogs::information(this, QString::number(Table->rowCount()) +
+                                   state.texts.text(u"TFormKokbok.RegisterWritten"));
     return true;
 }
 

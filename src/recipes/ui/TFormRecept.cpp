@@ -56,7 +56,8 @@ TFormRecept::TFormRecept(Shell &shellRef, ProgramState &programState, QWidget *p
     ButtonTaBort = named(new QPushButton(this), "ButtonTaBort");
     ButtonSkrivUt = named(new QPushButton(this), "ButtonSkrivUt");
     ButtonRaderaArbetsgang = named(new QPushButton(this), "ButtonRaderaArbetsgang");
-    for (QPushButton *b : {ButtonSparaEgna, ButtonSparaAllmanna, ButtonTaBort, ButtonSkrivUt, ButtonRaderaArbetsgang})
+    for (QPushButton *b :
+         {ButtonSparaEgna, ButtonSparaAllmanna, ButtonTaBort, ButtonSkrivUt, ButtonRaderaArbetsgang})
         buttons->addWidget(b);
     column->addLayout(buttons);
 
@@ -127,7 +128,8 @@ bool TFormRecept::save(RecipeRegister reg)
         return false;
     }
     ReloadRecipeLists(shell, state);
-    Dialogs::information(this, recipe.title + t.text(own ? u"TFormRecept.SavedOwn" : u"TFormRecept.SavedGeneral"));
+    Dialogs::information(this,
+                         recipe.title + t.text(own ? u"TFormRecept.SavedOwn" : u"TFormRecept.SavedGeneral"));
     return true;
 }
 
@@ -138,7 +140,8 @@ bool TFormRecept::SaveOwnRecipe()
 
 bool TFormRecept::SaveGeneralRecipe()
 {
-    if (Dialogs::askYesNoCancel(this, state.texts.text(u"TFormRecept.AskSaveGeneral")) != Dialogs::Answer::Yes)
+    if (Dialogs::askYesNoCancel(this, state.texts.text(u"TFormRecept.AskSaveGeneral")) !=
+        Dialogs::Answer::Yes)
         return false;
     return save(RecipeRegister::General);
 }

@@ -7,8 +7,8 @@
 #include "widgets/MenuHelpers.h"
 #include "widgets/WindowTexts.h"
 
-#include <QHBoxLayout>
 #include <QFontDatabase>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -70,7 +70,8 @@ TFormReceptTab::TFormReceptTab(Shell &shellRef, ProgramState &programState, Reci
     column->addWidget(ButtonKopiera, 0, Qt::AlignLeft);
 
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, &TFormReceptTab::SortByColumn);
-    connect(DBGrid1, &QTableView::clicked, this, [this](const QModelIndex &index) { ShowRecipeOfRow(index.row()); });
+    connect(DBGrid1, &QTableView::clicked, this,
+            [this](const QModelIndex &index) { ShowRecipeOfRow(index.row()); });
     connect(ButtonKopiera, &QPushButton::clicked, this, &TFormReceptTab::ButtonKopieraClick);
 
     resize(900, 520);
@@ -125,7 +126,8 @@ void TFormReceptTab::ShowRecipeOfRow(int row)
     }
     const Recipe &recipe = **found;
     MemoBeskrivning->setPlainText(recipe.method);
-    MemoIngredienser->setPlainText(RecipeBrowse::IngredientLines(recipe.ingredients, *state.registers).join(u'\n'));
+    MemoIngredienser->setPlainText(
+        RecipeBrowse::IngredientLines(recipe.ingredients, *state.registers).join(u'\n'));
 }
 
 void TFormReceptTab::ButtonKopieraClick()

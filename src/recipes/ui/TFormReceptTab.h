@@ -38,7 +38,8 @@ public:
     QPushButton *ButtonKopiera = nullptr;
 
 protected:
-    TFormReceptTab(Shell &shell, ProgramState &state, RecipeRegister reg, const QString &name, QWidget *parent);
+    TFormReceptTab(Shell &shell, ProgramState &state, RecipeRegister reg, const QString &name,
+                   QWidget *parent);
     void showEvent(QShowEvent *event) override;
 
 private:

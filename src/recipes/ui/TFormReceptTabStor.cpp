@@ -33,7 +33,8 @@ TFormReceptTabStor::TFormReceptTabStor(Shell &shellRef, ProgramState &programSta
                 Dialogs::information(this, s.message);
         });
     }
-    connect(DBGrid1, &QTableView::doubleClicked, this, [this](const QModelIndex &index) { LoadRow(index.row()); });
+    connect(DBGrid1, &QTableView::doubleClicked, this,
+            [this](const QModelIndex &index) { LoadRow(index.row()); });
     column->addWidget(DBGrid1);
     resize(760, 620);
     KeepWindowTexts(this, state.texts, [this] { applyHeadings(); });

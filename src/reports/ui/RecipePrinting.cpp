@@ -100,7 +100,8 @@ bool writeFile(Shell &shell, ProgramState &state, const Report &report, ReportFo
 
 void InstallRecipePrinting(Shell &shell, ProgramState &state)
 {
-    state.recipes.PrintRecipeReport = [&shell, &state](const RecipePrintout &printout, RecipePrintDevice device) {
+    state.recipes.PrintRecipeReport = [&shell, &state](const RecipePrintout &printout,
+                                                       RecipePrintDevice device) {
         Report report = MakeRecipeReport(printout);
         switch (device) {
         case RecipePrintDevice::PdfFile:
@@ -112,9 +113,10 @@ void InstallRecipePrinting(Shell &shell, ProgramState &state)
         }
         // A new printout replaces the one shown.
         if (auto *previous = shell.window().findChild<QObject *>(QStringLiteral("RecipePreview"),
-                                                                  Qt::FindDirectChildrenOnly))
+                                                                 Qt::FindDirectChildrenOnly))
             delete previous;
-        new RecipePreview(std::move(report), &shell.window(), state.texts.text(u"TFormRecept.PreviewCaption"));
+        new RecipePreview(std::move(report), &shell.window(),
+                          state.texts.text(u"TFormRecept.PreviewCaption"));
         return true;
     };
 }
