@@ -103,8 +103,10 @@ void TFormKokbok::buildLayout()
     StringGrid1 = named(new QTableWidget(100, 3, this), "StringGrid1");
     StringGrid1->verticalHeader()->setVisible(false);
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    StringGrid1->setColumnWidth(0, 150);
-    StringGrid1->setColumnWidth(1, 230);
+    StringGrid1->verticalHeader()->setDefaultSectionSize(20);
+    StringGrid1->setColumnWidth(0, 120);
+    StringGrid1->setColumnWidth(1, 110);
+    StringGrid1->horizontalHeader()->setStretchLastSection(true);
     StringGrid1->setVisible(false);
 
     RadioGroup1 = named(new QGroupBox(this), "RadioGroup1");
@@ -485,6 +487,8 @@ void TFormKokbok::ButtonNaringClick()
     showingNutrients = true;
     MemoIngred->hide();
     EditExtra1->hide();
+    if (QWidget *label = findChild<QLabel *>(QStringLiteral("LabelExtra1")))
+        label->hide();
     RadioGroup1->hide();
     StringGrid1->show();
     Label6->setText(state.texts.text(u"TFormKokbok.NutrientLabel"));
@@ -497,6 +501,8 @@ void TFormKokbok::ButtonArbetsgangClick()
     StringGrid1->hide();
     MemoIngred->show();
     EditExtra1->show();
+    if (QWidget *label = findChild<QLabel *>(QStringLiteral("LabelExtra1")))
+        label->show();
     Label6->setText(state.texts.text(u"TFormKokbok.Label6"));
 }
 
