@@ -16,6 +16,7 @@
 #include "food/SearchList.h"
 #include "norms/ActiveNorm.h"
 #include "norms/MealSettings.h"
+#include "recipes/RecipeState.h"
 
 #include <memory>
 
@@ -55,6 +56,9 @@ struct ProgramState {
 
     // --- Analyses: what the analysis views keep for the main window (the days chart's meal) ---
     AnalysesState analyses;
+
+    // --- Recipes: the recipe registers' run state, the cookbook's flags, the recipe printout ---
+    RecipeState recipes;
 };
 
 // The central recalculation over the whole program state: every result from scratch, and the

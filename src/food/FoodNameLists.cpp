@@ -131,6 +131,54 @@ NameListLoad LoadFoodNameList(QSqlDatabase &db, const QString &table, bool keepG
     return load;
 }
 
+namespace {
+
+NameListLoad loadRecipeNameList(QSqlDatabase &db, const QString &table, QStringView codePrefix)
+{
+    NameListLoad load;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    // The order of the title index: Swedish name order, equal titles in the order they came.
+    const QString sql =
+        QStringLiteral("SELECT Rubrik, GrundPort FROM \"%1\" ORDER BY Rubrik COLLATE SWEDISH, rowid").arg(table);
+    if (!query.prepare(sql) || !query.exec()) {
+        load.status = Status::failure(
+            QStringLiteral("Kan ej läsa receptregistret %1: %2").arg(table, query.lastError().text()));
+        return load;
+    }
+    while (query.next()) {
+        FoodListEntry e;
+        e.code = codePrefix.toString() + QString::number(load.list.count());
+        e.name = query.value(0).toString();
+        e.portion = portionText(query.value(1));
+        FinishEntry(e);
+        load.list.entries.push_back(std::move(e));
+    }
+    if (query.lastError().isValid())
+        load.status = Status::failure(
+            QStringLiteral("Kan ej läsa hela receptregistret %1: %2").arg(table, query.lastError().text()));
+    return load;
+}
+
+} // namespace
+
+RecipeListsLoad LoadRecipeNameLists(QSqlDatabase &db)
+{
+    RecipeListsLoad load;
+    QStringList problems;
+    auto own = loadRecipeNameList(db, QStringLiteral("recept"), OwnRecipeCodePrefix);
+    if (!own.status)
+        problems << own.status.message;
+    load.own = std::move(own.list);
+    auto general = loadRecipeNameList(db, QStringLiteral("recept2"), GeneralRecipeCodePrefix);
+    if (!general.status)
+        problems << general.status.message;
+    load.general = std::move(general.list);
+    if (!problems.isEmpty())
+        load.status = Status::failure(problems.join(u'\n'));
+    return load;
+}
+
 QStringList GroupsOf(const FoodNameList &national)
 {
     QStringList groups = DistinctGroups(national);
@@ -172,6 +220,12 @@ NameListsLoad LoadStartupNameLists(QSqlDatabase &db)
     if (!own.status)
         problems << own.status.message;
     load.lists.own = std::move(own.list);
+
+    auto recipes = LoadRecipeNameLists(db);
+    if (!recipes.status)
+        problems << recipes.status.message;
+    load.lists.ownRecipes = std::move(recipes.own);
+    load.lists.generalRecipes = std::move(recipes.general);
 
     if (!problems.isEmpty())
         load.status = Status::failure(problems.join(u'\n'));

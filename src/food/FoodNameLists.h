@@ -53,6 +53,12 @@ struct FoodNameLists {
     FoodNameList manufacturers; // fabrikant
     FoodNameList own;           // egna
     FoodNameList dabas;         // dabas, read on the first activation of Dabas
+    // The user's recipes (`recept`) and the general recipes (`recept2`), in title order: code
+    // "receptegna" / "receptallm" + the position in that order, name the title, portion the
+    // number of portions, no unit. Read again after every save or delete of a recipe, so a
+    // recipe code holds only until the next reading.
+    FoodNameList ownRecipes;
+    FoodNameList generalRecipes;
     // The food groups of the national table: "Bröd" and every distinct non-empty `Grupp1`,
     // in name order (without the title item of the group list).
     QStringList groups;
@@ -68,8 +74,9 @@ struct NameListLoad {
 NameListLoad LoadFoodNameList(QSqlDatabase &db, const QString &table, bool keepGroup,
                               const std::function<void(int)> &progress = {});
 
-// The start-up lists: national (with its groups), manufacturers and own foods. Every table is
-// read even when one fails; the status names each table that could not be read.
+// The start-up lists: national (with its groups), manufacturers, own foods and the two recipe
+// lists. Every table is read even when one fails; the status names each table that could not be
+// read.
 struct NameListsLoad {
     FoodNameLists lists;
     Status status;
@@ -81,6 +88,19 @@ class FoodRegisters;
 NameListsLoad LoadStartupNameLists(FoodRegisters &registers);
 // The Dabas list, read on the first activation of Dabas.
 NameListLoad LoadDabasNameList(FoodRegisters &registers, const std::function<void(int)> &progress = {});
+
+// The two recipe name lists of the user's recipe registers (`recept` and `recept2`), read in
+// title order. Both tables are read even when one fails; the status names each that could not be.
+struct RecipeListsLoad {
+    FoodNameList own;
+    FoodNameList general;
+    Status status;
+};
+RecipeListsLoad LoadRecipeNameLists(QSqlDatabase &db);
+
+// The code prefixes of the two recipe lists: a chosen code holding "recept" is a recipe.
+inline constexpr const char16_t *OwnRecipeCodePrefix = u"receptegna";
+inline constexpr const char16_t *GeneralRecipeCodePrefix = u"receptallm";
 
 // The distinct `Grupp1` values of the national list, with "Bröd", in name order.
 QStringList GroupsOf(const FoodNameList &national);

@@ -2,6 +2,7 @@
 
 #include "base/SqlTable.h"
 #include "food/RegisterChanges.h"
+#include "food/RecipeTables.h"
 #include "food/RegisterLayout.h"
 #include "food/SwedishOrder.h"
 
@@ -45,8 +46,20 @@ QList<RegisterDatabase::Migration> RegisterDatabase::ownMigrations()
     // Version 1: the own foods. Version 2: the user's changes to the delivered registers, which
     // an update of register.sqlite must not take away. Later versions add their own steps here
     // and never change an earlier one, so that every user's file can be brought forward.
-    return {{1, RegisterLayout::createStatements(QStringLiteral("egna"), ownSchema())},
-            {2, RegisterChanges::createStatements(ownSchema())}};
+    QList<Migration> steps{{1, RegisterLayout::createStatements(QStringLiteral("egna"), ownSchema())},
+                           {2, RegisterChanges::createStatements(ownSchema())}};
+
+    // Version 3: the own and the general recipes and the recipe printout's rows, and the general
+    // recipes delivered with the program (into a recept2 without rows only). The delivered set
+    // is built into the program; a fault in it is a build fault that its test reports, and the
+    // tables are still made without it.
+    QStringList recipes = RecipeTables::createStatements(ownSchema());
+    if (const auto delivered = RecipeTables::deliveredRecipeStatements(ownSchema()))
+        recipes << *delivered;
+    else
+        qWarning("%s", qPrintable(delivered.message));
+    steps.append({3, recipes});
+    return steps;
 }
 
 RegisterDatabase::RegisterDatabase()

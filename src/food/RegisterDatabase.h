@@ -11,15 +11,15 @@
 //  - register.sqlite: the delivered tables (brasol100, brasol2005, fabrikant, dabas); an update
 //    of the program may replace the file as a whole.
 //  - egna.sqlite: the user's own tables (egna, the user's changes to the delivered tables in
-//    registerandringar, and later the user's recipe tables); never replaced. Created with the
-//    current schema when missing, and brought up to the current schema version, keeping its
-//    rows, when an older program made it.
+//    registerandringar, the recipe tables recept, recept2 and receptutskrift); never replaced.
+//    Created with the current schema when missing, and brought up to the current schema
+//    version, keeping its rows, when an older program made it.
 // Both carry their schema version in PRAGMA user_version. Names compare in Swedish order through
 // the collation SWEDISH, which every connection registers before it touches the tables.
 class RegisterDatabase {
 public:
     static constexpr int RegisterSchemaVersion = 1;
-    static constexpr int OwnSchemaVersion = 2;
+    static constexpr int OwnSchemaVersion = 3;
     static QString registerFileName() { return QStringLiteral("register.sqlite"); }
     static QString ownFileName() { return QStringLiteral("egna.sqlite"); }
     // The attached database that holds the user's tables.

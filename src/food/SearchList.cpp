@@ -4,10 +4,13 @@
 
 namespace {
 
-enum class Section { National, Manufacturers, Own, Dabas };
+enum class Section { National, Manufacturers, Own, Dabas, Recipes };
 
 bool excluded(const FoodListEntry &e, Section section, const SearchOptions &options)
 {
+    // A recipe is listed by its title whatever the title says.
+    if (section == Section::Recipes)
+        return false;
     if (e.reserved)
         return true;
     if (options.onlyFoodGroups && (section != Section::National || e.foodGroup == 0))
@@ -89,7 +92,8 @@ int FillSearchList(const FoodNameLists &lists, const QString &text, const Search
     int hits = 0;
     // Room for every entry, so that a one-letter search over all lists never grows the lines.
     model.beginFill(lists.national.count() + lists.manufacturers.count() + lists.own.count() +
-                    (options.dabas ? lists.dabas.count() : 0) + 5);
+                    (options.dabas ? lists.dabas.count() : 0) + lists.ownRecipes.count() +
+                    lists.generalRecipes.count() + 7);
     scan(lists.national, Section::National, q, options, model, hits);
     header(model, HeaderManufacturers);
     scan(lists.manufacturers, Section::Manufacturers, q, options, model, hits);
@@ -101,7 +105,10 @@ int FillSearchList(const FoodNameLists &lists, const QString &text, const Search
     } else {
         header(model, HeaderDabasInactive);
     }
-    // The own and the general recipes follow here, each under its header.
+    header(model, HeaderOwnRecipes);
+    scan(lists.ownRecipes, Section::Recipes, q, options, model, hits);
+    header(model, HeaderGeneralRecipes);
+    scan(lists.generalRecipes, Section::Recipes, q, options, model, hits);
     if (hits == 0)
         model.append(QString::fromUtf16(NoHitText) + q.whole, QString());
     model.endFill();

@@ -43,12 +43,16 @@ inline constexpr SearchHeader HeaderOwn{u"                         --- EGNA VÄR
 inline constexpr SearchHeader HeaderDabas{u"                         --- DABAS ---", u" --- DABAS ---"};
 inline constexpr SearchHeader HeaderDabasInactive{u"                         --- DABAS EJ AKTIVERAD ---",
                                                   u"         --- DABAS EJ AKTIVERAD ---"};
+inline constexpr SearchHeader HeaderOwnRecipes{u"                         --- RECEPT EGNA ---",
+                                               u" --- RECEPT EGNA---"};
+inline constexpr SearchHeader HeaderGeneralRecipes{u"                         --- RECEPT ALLMÄNNA ---",
+                                                   u" --- RECEPT ALLMÄNNA---"};
 
 // The line shown when a search finds nothing: this text followed by the search text in upper case.
 inline constexpr const char16_t *NoHitText = u"Ingen träff på  ";
 
 // The name search: fills `model` (one reset) with every matching entry, section by section
-// (national, manufacturers, own foods, Dabas), in each section first the names that begin with
+// (national, manufacturers, own foods, Dabas, own recipes, general recipes), in each section first the names that begin with
 // the text and then the other names that contain it, or both of its words when it holds a blank.
 // Returns the number of foods listed (header and no-hit lines are not counted).
 int FillSearchList(const FoodNameLists &lists, const QString &text, const SearchOptions &options,

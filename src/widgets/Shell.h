@@ -55,6 +55,20 @@ public:
     void addFoodPicker(QObject *owner, FoodPicker picker);
     // True when a picker took the food.
     bool offerChosenFood(const QString &twinLine);
+    // A food chosen in the main window's list whose code holds "recept" is a recipe, which the
+    // recipes subsystem fetches into the current meal. `title` is the chosen line's name: the
+    // recipe codes change whenever a recipe is saved or deleted, and the title finds the recipe
+    // the line showed. fetchRecipe is false when no subsystem fetches recipes.
+    using RecipeFetcher = std::function<void(const QString &code, const QString &title)>;
+    void setRecipeFetcher(RecipeFetcher fetcher) { recipeFetcher = std::move(fetcher); }
+    bool fetchRecipe(const QString &code, const QString &title) const
+    {
+        if (!recipeFetcher)
+            return false;
+        recipeFetcher(code, title);
+        return true;
+    }
+
     // A start-up step of a subsystem (the norm window installs the default norm, the settings
     // window reads velmora.para): run by the main window's start-up, once the registers, the
     // catalogue and the empty Computation are in place, in the order the steps were added. A
@@ -78,6 +92,9 @@ signals:
     void recalculationRequested();
     // The rows of the Computation were changed by a subsystem (it took the undo snapshot first).
     void computationChanged();
+    // Run the main window's name search with this text (its search field shows it too); a window
+    // that shows the main window's search-list model (the cookbook) searches this way.
+    void searchRequested(const QString &text);
 
     // --- Between subsystems ---
     // The meal settings were changed outside the settings window (a norm's ideal distribution
@@ -94,6 +111,7 @@ private:
     };
     std::vector<Picker> pickers;
     QList<std::function<Status()>> startupSteps;
+    RecipeFetcher recipeFetcher;
 };
 
 template <typename W> W *Shell::child(const QString &objectName) const

@@ -274,20 +274,20 @@ private slots:
         QVERIFY(putFood(r, FoodRegister::Egna, QStringLiteral("kept"), QStringLiteral("Sparad")).ok);
         QSqlDatabase db = r.database().connection();
         QList<RegisterDatabase::Migration> steps = RegisterDatabase::ownMigrations();
-        // The steps after the program's own.
-        const int next = steps.last().toVersion + 1;
-        steps.append({next, {QStringLiteral("CREATE TABLE own.recept (Titel VARCHAR(80))")}});
+        // Steps after the program's own last one.
+        const int next = RegisterDatabase::OwnSchemaVersion + 1;
+        steps.append({next, {QStringLiteral("CREATE TABLE own.later_step (Titel VARCHAR(80))")}});
         QVERIFY(RegisterDatabase::migrate(db, QStringLiteral("own"), steps).ok);
         QCOMPARE(Sql::scalar(db, QStringLiteral("PRAGMA own.user_version"))->toInt(), next);
-        QVERIFY(Sql::exec(db, QStringLiteral("SELECT count(*) FROM own.recept")).ok);
+        QVERIFY(Sql::exec(db, QStringLiteral("SELECT count(*) FROM own.later_step")).ok);
         // A failing step leaves the file at the version before it.
-        steps.append(
-            {next + 1, {QStringLiteral("CREATE TABLE own.recept2 (x)"), QStringLiteral("THIS IS NOT SQL")}});
+        steps.append({next + 1,
+                      {QStringLiteral("CREATE TABLE own.failing_step (x)"), QStringLiteral("THIS IS NOT SQL")}});
         const Status failed = RegisterDatabase::migrate(db, QStringLiteral("own"), steps);
         QVERIFY(!failed.ok);
         QVERIFY(failed.message.contains(QStringLiteral("version %1").arg(next + 1)));
         QCOMPARE(Sql::scalar(db, QStringLiteral("PRAGMA own.user_version"))->toInt(), next);
-        QVERIFY(!Sql::exec(db, QStringLiteral("SELECT count(*) FROM own.recept2")).ok);
+        QVERIFY(!Sql::exec(db, QStringLiteral("SELECT count(*) FROM own.failing_step")).ok);
         QCOMPARE(
             Sql::scalar(db, QStringLiteral("SELECT Livsmedel FROM own.egna WHERE Kod = 'kept'"))->toString(),
             QStringLiteral("Sparad"));

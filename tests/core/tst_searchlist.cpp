@@ -101,11 +101,13 @@ private slots:
         QCOMPARE(model.visible(),
                  QStringList(
                      {QString::fromUtf16(HeaderManufacturers.visible), QString::fromUtf16(HeaderOwn.visible),
-                      QString::fromUtf16(HeaderDabasInactive.visible), QStringLiteral("Ingen träff på  ")}));
-        QCOMPARE(model.twins().mid(0, 3),
+                      QString::fromUtf16(HeaderDabasInactive.visible), QString::fromUtf16(HeaderOwnRecipes.visible),
+                      QString::fromUtf16(HeaderGeneralRecipes.visible), QStringLiteral("Ingen träff på  ")}));
+        QCOMPARE(model.twins().mid(0, 5),
                  QStringList({QStringLiteral(" --- FABRIKANTER ---"), QStringLiteral(" --- EGNA VÄRDEN ---"),
-                              QStringLiteral("         --- DABAS EJ AKTIVERAD ---")}));
-        QCOMPARE(CodeFromTwinLine(model.twinAt(3)), QString());
+                              QStringLiteral("         --- DABAS EJ AKTIVERAD ---"),
+                              QStringLiteral(" --- RECEPT EGNA---"), QStringLiteral(" --- RECEPT ALLMÄNNA---")}));
+        QCOMPARE(CodeFromTwinLine(model.twinAt(5)), QString());
 
         QCOMPARE(FillSearchList(lists, QStringLiteral("glögg"), swedishOnly(), model), 0);
         QCOMPARE(model.visibleAt(model.count() - 1), QStringLiteral("Ingen träff på  GLÖGG"));
@@ -234,11 +236,15 @@ private slots:
         QCOMPARE(model.visible(),
                  QStringList({QStringLiteral("Äpple"), QString::fromUtf16(HeaderManufacturers.visible),
                               QStringLiteral("Äppelmos"), QString::fromUtf16(HeaderOwn.visible),
-                              QStringLiteral("Äppelkaka"), QString::fromUtf16(HeaderDabasInactive.visible)}));
+                              QStringLiteral("Äppelkaka"), QString::fromUtf16(HeaderDabasInactive.visible),
+                              QString::fromUtf16(HeaderOwnRecipes.visible),
+                              QString::fromUtf16(HeaderGeneralRecipes.visible)}));
         options.dabas = true;
         QCOMPARE(FillSearchList(lists, QStringLiteral("äpp"), options, model), 4);
         QCOMPARE(model.visible().mid(5),
-                 QStringList({QString::fromUtf16(HeaderDabas.visible), QStringLiteral("Äppeljuice/Bravo")}));
+                 QStringList({QString::fromUtf16(HeaderDabas.visible), QStringLiteral("Äppeljuice/Bravo"),
+                              QString::fromUtf16(HeaderOwnRecipes.visible),
+                              QString::fromUtf16(HeaderGeneralRecipes.visible)}));
         QCOMPARE(model.twinAt(5), QStringLiteral(" --- DABAS ---"));
     }
 

@@ -22,6 +22,8 @@ void TForm1::connectEditing()
     connect(MealGrid, &MealGridEditor::editingFinished, Edit1, [this] { Edit1->setFocus(); });
     // While a subsystem takes the chosen foods (the diet survey while it is shown), they go there.
     MealGrid->takeChosenFood = [this](const QString &twin) { return shell->offerChosenFood(twin); };
+    connect(MealGrid, &MealGridEditor::recipeChosen, this,
+            [this](const QString &code, const QString &title) { shell->fetchRecipe(code, title); });
     connect(ButtonBytAlla, &QPushButton::clicked, this, &TForm1::ButtonBytAllaClick);
     connect(ButtonAngra, &QPushButton::clicked, this, &TForm1::ButtonAngraClick);
     // Typing a search hides the unit list.

@@ -9,6 +9,7 @@
 #include "food/ui/FoodInfoCommands.h"
 #include "norms/ui/NormCommands.h"
 #include "registers/ui/RegisterCommands.h"
+#include "recipes/ui/RecipeCommands.h"
 #include "reports/ui/ReportCommands.h"
 #include "reports/ui/StatisticsCommands.h"
 #include "surveys/ui/SurveyCommands.h"
@@ -16,6 +17,7 @@
 #include "widgets/Shell.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 
 void TForm1::connectFeatures()
@@ -44,6 +46,10 @@ void TForm1::installSubsystems()
     // A subsystem asks for a recalculation after changing the state, and marks the Computation
     // changed after changing its rows.
     connect(shell, &Shell::recalculationRequested, this, [this] { Recalculate(); });
+    connect(shell, &Shell::searchRequested, this, [this](const QString &text) {
+        Edit1->setText(text);
+        FillSearchList(text);
+    });
     connect(shell, &Shell::computationChanged, this, [this] {
         state.files.ComputationChanged = true;
         Recalculate();
@@ -60,4 +66,5 @@ void TForm1::installSubsystems()
     InstallStatisticsCommands(*shell, state);
     InstallSurveyCommands(*shell, state);
     InstallRegisterCommands(*shell, state);
+    InstallRecipeCommands(*shell, state);
 }

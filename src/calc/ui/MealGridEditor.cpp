@@ -186,8 +186,12 @@ void MealGridEditor::AddFood(int row, bool insert)
         return; // a header line of the list, not a food
     RowEditing::RememberRecentFood(parts.recent, comp.CurrentMeal, shown, twin);
     parts.computationChanged = true;
-    if (code.contains(QStringLiteral("recept")))
-        return; // recipes are fetched by the recipe code
+    if (code.contains(QStringLiteral("recept"))) {
+        // A recipe line: its host fetches the recipe (by the title shown, since recipe codes
+        // move whenever a recipe is saved or deleted).
+        emit recipeChosen(code, shown);
+        return;
+    }
 
     // Looked up before any row moves, so that an unknown code leaves the meal as it was.
     const std::optional<FoundFood> found =

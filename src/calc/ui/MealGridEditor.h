@@ -87,6 +87,8 @@ signals:
     void searchTextTyped(const QString &text);
     // Editing of a row ended (Enter, Escape, "+", "-"): the search field takes the focus.
     void editingFinished();
+    // A recipe line of the search list was chosen: `code` its list code, `title` the line shown.
+    void recipeChosen(const QString &code, const QString &title);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

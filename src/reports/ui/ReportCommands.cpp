@@ -1,6 +1,7 @@
 #include "reports/ui/ReportCommands.h"
 
 #include "app/ProgramState.h"
+#include "reports/ui/RecipePrinting.h"
 #include "reports/ui/TFormInfo.h"
 #include "reports/ui/TFormUtskriftsval2.h"
 #include "widgets/Dialogs.h"
@@ -70,6 +71,9 @@ void InstallReportCommands(Shell &shell, ProgramState &state)
         }
         w->ShowComputationInfo();
     });
+    // Recipes are printed with the same renderer and writers.
+    InstallRecipePrinting(shell, state);
+
     // Notes belong to the Computation: another one opened or started brings its own.
     QObject::connect(&shell, &Shell::recalculated, &shell, [&shell] {
         if (auto *w = shell.child<TFormInfo>(QStringLiteral("TFormInfo")))

@@ -1,0 +1,89 @@
+#include "recipes/RecipeBrowse.h"
+
+#include "base/NumberText.h"
+#include "base/SqlTable.h"
+#include "food/FoodRegisters.h"
+#include "recipes/RecipeIngredients.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <cmath>
+
+RecipeListModel::RecipeListModel(FoodRegisters &registers, RecipeRegister reg, QObject *parent)
+    : QSqlQueryModel(parent)
+    , registers(registers)
+    , reg(reg)
+{
+}
+
+Status RecipeListModel::setOrder(RecipeOrder order)
+{
+    currentOrder = order;
+    if (!registers.isOpen()) {
+        clear();
+        return Status::failure(QStringLiteral("Receptregistret är inte öppnat"));
+    }
+    static const char *const columns[] = {"Rubrik", "Grupp1", "Grupp2"};
+    const QString key = QString::fromLatin1(columns[int(order)]);
+    // A group order keeps the titles in order within each group.
+    const QString orderBy =
+        order == RecipeOrder::Title
+            ? QStringLiteral("Rubrik COLLATE SWEDISH, rowid")
+            : QStringLiteral("%1 COLLATE SWEDISH, Rubrik COLLATE SWEDISH, rowid").arg(key);
+    QSqlQuery query(registers.database().connection());
+    query.setForwardOnly(false);
+    if (!query.prepare(QStringLiteral("SELECT Rubrik, Grupp1, Grupp2 FROM %1 ORDER BY %2")
+                           .arg(Sql::quoted(RecipeTableName(reg)), orderBy)) ||
+        !query.exec()) {
+        const QString error = query.lastError().text();
+        clear();
+        return Status::failure(QStringLiteral("Kan ej läsa receptregistret: %1").arg(error));
+    }
+    setQuery(std::move(query));
+    while (canFetchMore())
+        fetchMore();
+    return Status::success();
+}
+
+QString RecipeListModel::titleAt(int row) const
+{
+    return data(index(row, 0)).toString();
+}
+
+QString RecipeListModel::group1At(int row) const
+{
+    return data(index(row, 1)).toString();
+}
+
+QString RecipeListModel::group2At(int row) const
+{
+    return data(index(row, 2)).toString();
+}
+
+namespace RecipeBrowse {
+
+QStringList IngredientLines(const QString &ingredients, FoodRegisters &registers)
+{
+    QStringList lines;
+    for (const RecipeIngredients::Entry &e : RecipeIngredients::Parse(ingredients)) {
+        const RecipeIngredients::Amount a = RecipeIngredients::SplitAmount(e.amount);
+        const bool split = e.amount.contains(u'/');
+        const QString grams =
+            split ? QStringLiteral("%1").arg(std::llround(double(TextToNumber(a.grams))), 7) : e.amount;
+        for (const FoundFood &hit : registers.FindFoodInEach(e.code))
+            lines << grams + QStringLiteral("g    ") + hit.record.name;
+    }
+    return lines;
+}
+
+QStringList RegisterListing(const RecipeListModel &model, const QString &dateText)
+{
+    QStringList lines{QStringLiteral("Recept  ") + QStringLiteral("  ") + dateText, QString()};
+    auto fixed = [](const QString &text, int width) { return text.left(width).leftJustified(width, u' '); };
+    for (int r = 0; r < model.rowCount(); ++r)
+        lines << fixed(model.titleAt(r), 50) + QStringLiteral("   ") + fixed(model.group1At(r), 10) +
+                     QStringLiteral("   ") + fixed(model.group2At(r), 10);
+    return lines;
+}
+
+} // namespace RecipeBrowse
