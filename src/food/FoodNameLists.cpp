@@ -140,7 +140,8 @@ NameListLoad loadRecipeNameList(QSqlDatabase &db, const QString &table, QStringV
     query.setForwardOnly(true);
     // The order of the title index: Swedish name order, equal titles in the order they came.
     const QString sql =
-        QStringLiteral("SELECT Rubrik, GrundPort FROM \"%1\" ORDER BY Rubrik COLLATE SWEDISH, rowid").arg(table);
+        QStringLiteral("SELECT Rubrik, GrundPort FROM \"%1\" ORDER BY Rubrik COLLATE SWEDISH, rowid")
+            .arg(table);
     if (!query.prepare(sql) || !query.exec()) {
         load.status = Status::failure(
             QStringLiteral("Kan ej läsa receptregistret %1: %2").arg(table, query.lastError().text()));

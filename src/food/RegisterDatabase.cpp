@@ -1,8 +1,8 @@
 #include "food/RegisterDatabase.h"
 
 #include "base/SqlTable.h"
-#include "food/RegisterChanges.h"
 #include "food/RecipeTables.h"
+#include "food/RegisterChanges.h"
 #include "food/RegisterLayout.h"
 #include "food/SwedishOrder.h"
 
