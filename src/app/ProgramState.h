@@ -15,6 +15,7 @@
 #include "food/SearchList.h"
 #include "norms/ActiveNorm.h"
 #include "norms/MealSettings.h"
+#include "norms/NormBuilderState.h"
 
 #include <memory>
 
@@ -53,6 +54,9 @@ struct ProgramState {
     std::unique_ptr<FoodRegisters> registers;
     // Energy shares of the food shown per 100 g before the last one (AppState holds the last).
     std::array<float, 4> PreviousFoodEnergyShares{};
+
+    // --- Derived norms: the builders' inputs and the day-norm preview they share ---
+    NormBuilderState normBuilders;
 };
 
 // The central recalculation over the whole program state: every result from scratch, and the

@@ -64,7 +64,7 @@ Status insertRow(QSqlQuery &insert, const StandardNormRow &row)
     return Status::success();
 }
 
-QString insertSql()
+QString insertSql(const QString &table)
 {
     const QStringList &fields = NormTable::fieldNames();
     QStringList names{quoted(fields[0]), quoted(fields[1])};
@@ -73,8 +73,8 @@ QString insertSql()
         names.append(quoted(fields[p - 1]));
         marks.append(QStringLiteral("?"));
     }
-    return QStringLiteral("INSERT OR REPLACE INTO normer (%1) VALUES (%2)")
-        .arg(names.join(u','), marks.join(u','));
+    return QStringLiteral("INSERT OR REPLACE INTO %1 (%2) VALUES (%3)")
+        .arg(quoted(table), names.join(u','), marks.join(u','));
 }
 
 } // namespace
@@ -146,7 +146,7 @@ Result<QList<StandardNormRow>> readCsv(const QString &path)
     return R::success(rows);
 }
 
-Status create(const QString &databasePath, const QList<StandardNormRow> &rows)
+Status create(const QString &databasePath, const QList<StandardNormRow> &rows, const QString &table)
 {
     // Build beside the target and swap it in when complete, so a failed build keeps the old table.
     const QString temporary = databasePath + QStringLiteral(".new");
@@ -165,12 +165,13 @@ Status create(const QString &databasePath, const QList<StandardNormRow> &rows)
                                                                                : QStringLiteral("TEXT");
             columns.append(quoted(fields[p - 1]) + u' ' + type);
         }
-        if (Status s = exec(q, QStringLiteral("CREATE TABLE normer (%1)").arg(columns.join(u','))); !s)
+        if (Status s = exec(q, QStringLiteral("CREATE TABLE %1 (%2)").arg(quoted(table), columns.join(u',')));
+            !s)
             return s;
         if (!db.transaction())
             return Status::failure(QStringLiteral("Normtabellen: %1").arg(db.lastError().text()));
         QSqlQuery insert(db);
-        if (!insert.prepare(insertSql()))
+        if (!insert.prepare(insertSql(table)))
             return failed(QStringLiteral("prepare"), insert);
         for (const StandardNormRow &row : rows)
             if (Status s = insertRow(insert, row); !s)
@@ -184,7 +185,7 @@ Status create(const QString &databasePath, const QList<StandardNormRow> &rows)
     return Status::success();
 }
 
-Result<QList<StandardNormRow>> load(const QString &databasePath)
+Result<QList<StandardNormRow>> load(const QString &databasePath, const QString &table)
 {
     using R = Result<QList<StandardNormRow>>;
     if (!QFileInfo::exists(databasePath))
@@ -197,7 +198,7 @@ Result<QList<StandardNormRow>> load(const QString &databasePath)
     QStringList names{quoted(fields[0]), quoted(fields[1])};
     for (int p = Nutrient::First; p <= Nutrient::Last; ++p)
         names.append(quoted(fields[p - 1]));
-    if (!q.exec(QStringLiteral("SELECT %1 FROM normer ORDER BY \"Nr\"").arg(names.join(u','))))
+    if (!q.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY \"Nr\"").arg(names.join(u','), quoted(table))))
         return R::failure(QStringLiteral("Normtabellen: %1").arg(q.lastError().text()));
     QList<StandardNormRow> rows;
     while (q.next()) {
@@ -213,13 +214,13 @@ Result<QList<StandardNormRow>> load(const QString &databasePath)
     return R::success(rows);
 }
 
-Status store(const QString &databasePath, const StandardNormRow &row)
+Status store(const QString &databasePath, const StandardNormRow &row, const QString &table)
 {
     Connection c(databasePath);
     if (!c.opened)
         return Status::failure(QStringLiteral("Kan ej öppna %1: %2").arg(databasePath, c.error));
     QSqlQuery insert(c.db());
-    if (!insert.prepare(insertSql()))
+    if (!insert.prepare(insertSql(table)))
         return failed(QStringLiteral("prepare"), insert);
     return insertRow(insert, row);
 }
