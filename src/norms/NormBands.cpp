@@ -111,6 +111,11 @@ bool IsPlainNumber(const QString &text, double *value)
     return true;
 }
 
+QString NormTitle(const QString &caption)
+{
+    return QStringLiteral("Norm: ") + caption;
+}
+
 QString SexText(Sex sex)
 {
     return sex == Sex::Man ? QStringLiteral("Man ") : QStringLiteral("Kvinna ");

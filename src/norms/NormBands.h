@@ -53,6 +53,9 @@ bool IsWholeNumber(const QString &text, int *value = nullptr);
 // A number in plain notation with a decimal point ("20", "20.5"); a decimal comma is refused.
 bool IsPlainNumber(const QString &text, double *value = nullptr);
 
+// The main window's title for a norm whose caption does not begin with it: "Norm: " + caption.
+QString NormTitle(const QString &caption);
+
 // "Man " or "Kvinna ".
 QString SexText(Sex sex);
 // "Man" or "Kvinna": the first line of every companion file.

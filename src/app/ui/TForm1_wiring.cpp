@@ -1,6 +1,7 @@
 // Connections between the main window's features that are built in separate files.
 #include "app/ProgramState.h"
 #include "app/ui/TForm1.h"
+#include "norms/ui/NormBuilderCommands.h"
 #include "widgets/Shell.h"
 
 #include <QAction>
@@ -45,4 +46,5 @@ void TForm1::installSubsystems()
     });
 
     // One line per subsystem, in the order their views refresh after a recalculation.
+    InstallNormBuilderCommands(*shell, state);
 }
