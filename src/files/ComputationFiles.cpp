@@ -94,8 +94,8 @@ OpenOutcome Read(const Document &doc, const QString &fileName)
     QString normFault;
     // The per-kg file is read from inside the norm file's reading, before its values.
     const auto readPerKgFile = [&] {
-        out.messages.append(
-            ReadPerKgCompanion(CompanionPath(fileName, QStringLiteral(".kropp")), doc.builders));
+        out.messages.append(ReadPerKgCompanion(CompanionPath(fileName, QStringLiteral(".kropp")), doc.builders,
+                                               doc.norm.NormCaption));
     };
     if (ReadNormFile(CompanionPath(fileName, QStringLiteral(".norm")), doc.norm, readPerKgFile, &normFault)) {
         const QString companion = NormCompanionExtension(doc.norm.NormKind);

@@ -58,13 +58,15 @@ QList<StandardNormRow> StandardNormRows(const QString &programDirectory, QString
     return *rows;
 }
 
-QStringList ReadPerKgCompanion(const QString &path, const NormBuilderContext &context)
+QStringList ReadPerKgCompanion(const QString &path, const NormBuilderContext &context, const QString &caption)
 {
     if (!context.builders || !QFileInfo::exists(path))
         return {};
     ++context.builders->restoredCount;
-    if (Status s = ReadPerKgFile(path, context.builders->perKg); !s)
-        return {s.message};
+    const Status read = ReadPerKgFile(path, context.builders->perKg);
+    context.builders->perKg.rowName = PerKgNameFromCaption(caption);
+    if (!read)
+        return {read.message};
     return {};
 }
 

@@ -34,8 +34,9 @@ Status WriteNormCompanion(const QString &path, const QString &normKind, const No
 QStringList ReadNormCompanion(const QString &path, const QString &normKind, const NormBuilderContext &context,
                               ActiveNorm &norm, MealSettings &settings);
 
-// The per-kg file, read before the norm file's values.
-QStringList ReadPerKgCompanion(const QString &path, const NormBuilderContext &context);
+// The per-kg file, read before the norm file's values; `caption` (the norm file's) names the
+// per-kg norm the day norm was built from.
+QStringList ReadPerKgCompanion(const QString &path, const NormBuilderContext &context, const QString &caption);
 
 // The standard norm rows of the program folder (empty, with a message, when unreadable).
 QList<StandardNormRow> StandardNormRows(const QString &programDirectory, QString *message = nullptr);

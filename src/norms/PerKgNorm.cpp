@@ -45,6 +45,15 @@ QString PerKgButtonCaption(const StandardNormRow &perKgRow)
     return QStringLiteral("Aktivera norm: ") + perKgRow.name;
 }
 
+QString PerKgNameFromCaption(const QString &caption)
+{
+    const QString prefix = QStringLiteral("Norm per kg kroppsvikt: ");
+    if (!caption.startsWith(prefix))
+        return {};
+    const qsizetype kcal = caption.lastIndexOf(QStringLiteral("   "));
+    return kcal > prefix.size() ? caption.mid(prefix.size(), kcal - prefix.size()) : caption.mid(prefix.size());
+}
+
 QString ActivatePerKgNorm(const PerKgInputs &inputs, ActiveNorm &norm)
 {
     const NutrientVector values = NormCellValues(inputs.cells);

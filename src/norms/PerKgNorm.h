@@ -29,5 +29,8 @@ QString ActivatePerKgNorm(const PerKgInputs &inputs, ActiveNorm &norm);
 
 // The ".kropp" file: sex, weight, age, the 87 cells of the day-norm row, ten "dummy".
 Status WritePerKgFile(const QString &path, const PerKgInputs &inputs);
+// The per-kg norm's name in a caption ActivatePerKgNorm made, or empty.
+QString PerKgNameFromCaption(const QString &caption);
+
 // Restores the window without computing. A short file fills what it has.
 Status ReadPerKgFile(const QString &path, PerKgInputs &inputs);

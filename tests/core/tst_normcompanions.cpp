@@ -253,6 +253,13 @@ private slots:
         QCOMPARE(restored.keto.meals, inputs.keto.meals);
         if (kind == u"ketogennorm")
             QCOMPARE(opened.state.settings.MealShareTexts[2], QStringLiteral("33"));
+        if (kind == u"kgkroppsviktnorm") {
+            // Activated again after the open, the norm keeps its name and caption.
+            QCOMPARE(restored.perKg.rowName, QStringLiteral("Barn, egen"));
+            ActiveNorm again = opened.state.norm;
+            ActivatePerKgNorm(opened.state.normBuilders.perKg, again);
+            QCOMPARE(again.NormCaption, saved.NormCaption);
+        }
         QCOMPARE(restored.restoredCount, 1);
     }
 

@@ -142,7 +142,7 @@ void TFormAktiv::buildMenu()
     auto *bar = new QMenuBar(this);
     bar->setObjectName(QStringLiteral("MainMenu1"));
     QMenu *file = bar->addMenu(QString());
-    file->setObjectName(QStringLiteral("Arkiv1"));
+    file->setObjectName(QStringLiteral("MenuArkiv"));
     Sparaaktivitetslista1 = file->addAction(QString());
     Sparaaktivitetslista1->setObjectName(QStringLiteral("Sparaaktivitetslista1"));
     Hmtaaktivitetslista1 = file->addAction(QString());

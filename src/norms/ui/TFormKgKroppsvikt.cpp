@@ -128,8 +128,9 @@ TFormKgKroppsvikt::TFormKgKroppsvikt(ProgramState &programState, Shell &mainShel
             if (i > 6)
                 titles.append(state.catalogue.DisplayName[Nutrient::First + i]);
         DBGridKg->setHorizontalHeaderLabels(titles);
-        if (ButtonAktivera->text().isEmpty() || !chosenNumber)
-            ButtonAktivera->setText(state.texts.text(u"TFormKgKroppsvikt.ButtonAktivera"));
+        const StandardNormRow *chosen = FindStandardRow(perKgRows, chosenNumber);
+        ButtonAktivera->setText(chosen ? PerKgButtonCaption(*chosen)
+                                       : state.texts.text(u"TFormKgKroppsvikt.ButtonAktivera"));
     });
     StringGridDag->WriteNames(state.catalogue);
     loadTable();
@@ -262,6 +263,9 @@ void TFormKgKroppsvikt::hideEvent(QHideEvent *event)
 
 void TFormKgKroppsvikt::restoreInputs()
 {
+    // The day norm came with an opened Computation, not from a row chosen here.
+    chosenNumber = 0;
+    ButtonAktivera->setText(state.texts.text(u"TFormKgKroppsvikt.ButtonAktivera"));
     const PerKgInputs &in = state.normBuilders.perKg;
     EditVikt->setText(in.weight);
     EditAlder->setText(in.age);
