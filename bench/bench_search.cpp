@@ -1,5 +1,6 @@
 // Costs of the food search: loading the name lists, and one search with the list's refresh over
-// the national table and a Dabas list of 11,000 products.
+// the whole national table (Swedish, Norwegian and Danish foods) and a Dabas list of 11,000
+// products.
 #include "BenchTimer.h"
 #include "food/FoodNameLists.h"
 #include "food/RegisterDatabase.h"
@@ -101,9 +102,13 @@ int main(int argc, char *argv[])
     view.resize(300, 600);
     view.show();
     QApplication::processEvents();
+    // Every country box ticked: the whole national table, Swedish, Norwegian and Danish.
     SearchOptions options;
+    options.norwegian = true;
+    options.danish = true;
     options.dabas = true;
-    for (const QString &text : {QStringLiteral("a"), QStringLiteral("mj"), QStringLiteral("mjölk fett")}) {
+    for (const QString &text :
+         {QStringLiteral("a"), QStringLiteral("mj"), QStringLiteral("ost"), QStringLiteral("mjölk fett")}) {
         int hits = 0;
         benchMedian(QStringLiteral("FillSearchList \"%1\" and the list's refresh").arg(text), 51, [&] {
             hits = FillSearchList(lists, text, options, model);

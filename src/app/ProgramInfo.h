@@ -1,5 +1,7 @@
 #pragma once
 
+#include "food/DeliveredTables.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -17,12 +19,11 @@ inline QString versionLine()
         .arg(QStringLiteral(VELMORA_VERSION));
 }
 
-// The editions of the Swedish, Norwegian and Danish national food tables the registers hold.
+// The editions of the Swedish, Norwegian and Danish national food tables the registers hold,
+// with the attribution each publisher asks for.
 inline QStringList foodTableEditions()
 {
-    return {QStringLiteral("Livsmedelsverkets livsmedelsdatabas version 2025-10-29"),
-            QStringLiteral("Norsk matvaretabell: ingår inte"),
-            QStringLiteral("Dansk fødevaredatabase: ingår inte")};
+    return DeliveredTableLines();
 }
 
 } // namespace ProgramInfo

@@ -16,8 +16,15 @@ int ImportRegistersCommand(const QStringList &args, QTextStream &out, QTextStrea
         err << summary.message << "\n";
         return 1;
     }
-    out << output << ": brasol100 " << summary->nationalFoods << " livsmedel (portion: egen "
-        << summary->portionsFromOverrides << ", rättad " << summary->portionsFromCorrections << ", gruppens "
-        << summary->portionsFromGroups << "), brasol2005 " << summary->previousFoods << " livsmedel\n";
+    auto line = [&](const char *table, const char *what, const RegisterImportSummary::Table &t) {
+        out << "  " << table << ", " << what << ": " << t.foods << " livsmedel (portion: egen "
+            << t.portionsFromOverrides << ", rättad " << t.portionsFromCorrections << ", gruppens "
+            << t.portionsFromGroups << ")\n";
+    };
+    out << output << ":\n";
+    line("brasol100", "Livsmedelsverket", summary->swedish);
+    line("brasol100", "Matvaretabellen", summary->norwegian);
+    line("brasol100", "Frida", summary->danish);
+    line("brasol2005", "Livsmedelsverket 2022", summary->previous);
     return 0;
 }

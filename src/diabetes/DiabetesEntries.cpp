@@ -35,6 +35,22 @@ void readPair(const QStringList &fields, std::array<DiabetesEntries::DayPairs, D
 
 } // namespace
 
+void DiabetesEntries::clearDays()
+{
+    glucose = {};
+    insulin = {};
+}
+
+QString DiabetesFieldText(const QString &typed, qsizetype maxLength)
+{
+    QString text = typed;
+    text.replace(u'/', u' ');
+    // Line breaks cannot come from a grid cell, but a pasted text must not split the line either.
+    text.replace(u'\r', u' ');
+    text.replace(u'\n', u' ');
+    return maxLength < 0 ? text : text.left(maxLength);
+}
+
 QStringList WriteDiabetesLines(const DiabetesEntries &entries)
 {
     QStringList lines;

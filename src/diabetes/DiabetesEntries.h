@@ -26,7 +26,15 @@ struct DiabetesEntries {
     std::array<QString, FactorRows + 1> carbohydrateFactor;  // column 1 of the factor grid
 
     void clear() { *this = DiabetesEntries{}; }
+    // A new Computation starts without glucose and insulin entries. The carbohydrate ratios and
+    // the hourly factors are the user's working values: they stay until a file brings others.
+    void clearDays();
 };
+
+// A typed text as the entries keep it. The saved line separates its fields with "/", so a "/"
+// typed into a text would shift the fields of the line when it is read back: it becomes a blank.
+// `maxLength` cuts the text (clock and value texts keep 8 characters); -1 keeps it whole.
+QString DiabetesFieldText(const QString &typed, qsizetype maxLength = -1);
 
 // The lines of a Computation file after its meal blocks: glucose, insulin, carbohydrate
 // counting and carbohydrate factor lines, in that order.

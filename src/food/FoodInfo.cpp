@@ -1,5 +1,7 @@
 #include "food/FoodInfo.h"
 
+#include "food/FoodNameLists.h"
+
 #include <QUrlQuery>
 
 namespace {
@@ -76,6 +78,11 @@ QUrl ProductInfoUrl(const QString &code, FoodLookup &foods)
     if (!found)
         return {};
     if (found->source == FoodRegister::Brasol100) {
+        // The agency's pages hold its own foods only; the Norwegian and Danish foods of the
+        // table would open a page for a number it does not have.
+        const QString upper = found->record.name.toUpper();
+        if (IsNorwegianFoodName(upper) || IsDanishFoodName(upper))
+            return {};
         QUrl url(ProductInfoHosts::foodAgency() + QStringLiteral("/Naringssok/Naringsamnen.aspx"));
         QUrlQuery query;
         query.addQueryItem(QStringLiteral("livsmedelsId"), code);

@@ -44,7 +44,8 @@ QStringList FoodPer100gLines(const FoodRecord &food, const NutrientCatalogue &ca
 // The product information page of a food, or an empty address when there is none:
 // - a code beginning with "dab" (exact case): the Dabas public article page of the GTIN that
 //   follows, filled with leading zeros to 14 digits;
-// - a food of the national table: the agency's nutrient page for the code;
+// - a Swedish food of the national table: the agency's nutrient page for the code (a Norwegian
+//   or Danish food of the table has no page there);
 // - a manufacturer's product with a `www` address: that address.
 QUrl ProductInfoUrl(const QString &code, FoodLookup &foods);
 

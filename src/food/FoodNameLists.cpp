@@ -28,6 +28,16 @@ QString portionText(const QVariant &value)
 
 } // namespace
 
+bool IsNorwegianFoodName(const QString &upperName)
+{
+    return upperName.contains(u"/NO");
+}
+
+bool IsDanishFoodName(const QString &upperName)
+{
+    return upperName.contains(u"/DK");
+}
+
 void FinishEntry(FoodListEntry &entry)
 {
     if (entry.name.size() > NameLength)
@@ -36,8 +46,8 @@ void FinishEntry(FoodListEntry &entry)
     entry.twin = MakeTwinLine(entry.name, entry.code, entry.portion, entry.unit);
     entry.reserved = entry.upperName == u"RESERV";
     entry.discontinued = entry.upperName.contains(u"UTGÅ");
-    entry.norwegian = entry.upperName.contains(u"/NO");
-    entry.danish = entry.upperName.contains(u"/DK");
+    entry.norwegian = IsNorwegianFoodName(entry.upperName);
+    entry.danish = IsDanishFoodName(entry.upperName);
 }
 
 FoodListEntry MakeFoodListEntry(const QString &code, const QString &name, const QString &portion,

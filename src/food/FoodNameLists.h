@@ -25,6 +25,11 @@ struct FoodListEntry {
     bool danish = false;       // the name contains "/DK"
 };
 
+// The country rule of the national table, on a name in upper case: a name holding "/NO" is a
+// Norwegian food, one holding "/DK" a Danish food, and any other a Swedish food.
+bool IsNorwegianFoodName(const QString &upperName);
+bool IsDanishFoodName(const QString &upperName);
+
 // Fills the derived fields of an entry from code, name, unit, portion and group.
 void FinishEntry(FoodListEntry &entry);
 FoodListEntry MakeFoodListEntry(const QString &code, const QString &name, const QString &portion,

@@ -5,15 +5,25 @@
 #include <QString>
 
 // Builds the delivered register database (register.sqlite) from the source files the project
-// keeps in data/sources/: the national food table (brasol100) and its previous edition
-// (brasol2005) from the agency's CSV files through their column_mapping.csv, with portions and
-// household units from portions/. fabrikant and dabas are created with the layout and no rows.
+// keeps in data/sources/:
+//  - brasol100, the national table: the Swedish Food Agency's table from its CSV file through its
+//    column_mapping.csv, and beside it the Norwegian (Matvaretabellen) and Danish (Frida) tables
+//    from their files in register order, each food with a code, a name and a group that say which
+//    country it comes from (nordic/NOTES.md);
+//  - brasol2005, the Swedish table's previous edition;
+//  - portions and household units for every food from portions/;
+//  - fabrikant and dabas with the layout and no rows.
 struct RegisterImportSummary {
-    int nationalFoods = 0;
-    int previousFoods = 0;
-    int portionsFromOverrides = 0;   // national foods with a portion row of their own
-    int portionsFromCorrections = 0; // national foods whose portion row we corrected
-    int portionsFromGroups = 0;      // national foods with their group's portion
+    struct Table {
+        int foods = 0;
+        int portionsFromOverrides = 0;   // foods with a portion row of their own
+        int portionsFromCorrections = 0; // foods whose portion row we corrected
+        int portionsFromGroups = 0;      // foods with their group's portion
+    };
+    Table swedish;   // brasol100, Livsmedelsverket
+    Table norwegian; // brasol100, Matvaretabellen
+    Table danish;    // brasol100, Frida
+    Table previous;  // brasol2005
 };
 
 // Writes the database to outputFile through a temporary file, so a failed import leaves the

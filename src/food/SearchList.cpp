@@ -106,6 +106,15 @@ int FillSearchList(const FoodNameLists &lists, const QString &text, const Search
     return hits;
 }
 
+bool GroupShown(const QString &group, const SearchOptions &options)
+{
+    if (group.contains(u"/No"))
+        return options.norwegian;
+    if (group.contains(u"/Dk"))
+        return options.danish;
+    return options.swedish;
+}
+
 int FilterByFoodGroup(const FoodNameLists &lists, const QString &group, SearchListModel &model)
 {
     if (group.isEmpty())

@@ -16,6 +16,13 @@ struct SearchOptions {
     bool showDiscontinued = false; // list names containing "UTGÅ"
 };
 
+// Whether the visible group list offers a food group of the national table with these country
+// boxes ticked. A group whose name holds "/No" (as written) is Norwegian and one holding "/Dk"
+// Danish; each is offered while its own country's box is ticked, any other group while "Svensk
+// mat" is. (Danish groups follow their box as Norwegian ones do, so that "Dansk mat" alone offers
+// the Danish groups.)
+bool GroupShown(const QString &group, const SearchOptions &options);
+
 // The header lines of the list's sections: the visible line and its twin.
 struct SearchHeader {
     const char16_t *visible;

@@ -38,6 +38,9 @@ signals:
     void recalculated();
     // A new Computation was started, empty or to read an opened file into.
     void computationReplaced();
+    // The day selector is about to show day `to` instead of `from` (CurrentDay is still `from`):
+    // what is being typed for the day shown is taken now.
+    void dayAboutToChange(int from, int to);
 
     // --- To the main window ---
     // The state changed (a norm, the settings, the selection, rows): recalculate and repaint.

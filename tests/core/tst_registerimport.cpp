@@ -27,6 +27,56 @@ const char *const kMapping = "register_pos,register_field,unit,source_column,fac
                              "47,Sackaros _g_,g,,,MISSING\n"
                              "48,Fibrer _g_,g,\"Fibrer, totalt (g)\",1,\n";
 
+// Both Nordic tables in register order: code, name, group, waste, kJ, ash (which Matvaretabellen
+// lacks) and C4-C10 (which Frida sums from its own columns).
+const char *const kRegisterOrderHeader =
+    "Kod,Livsmedel,Grupp1,14 Avfall _%_,15 Energi _kJ_ _kJ_,18 Aska _g_,50 Fettsyra C4-C10 _g_\n";
+
+const char *const kNorwegianMapping = "register_pos,register_field,unit,source_column,factor,note\n"
+                                      "1,Kod,,Matvare ID,,\n"
+                                      "2,Livsmedel,,Matvare,,\n"
+                                      "5,Grupp1,,Matvaregruppe,,\n"
+                                      "14,Avfall _%_,%,Spiselig del (%),,COMPUTED\n"
+                                      "15,Energi _kJ_ _kJ_,kJ,Kilojoule (kJ),1,\n"
+                                      "18,Aska _g_,g,,,MISSING\n"
+                                      "50,Fettsyra C4-C10 _g_,g,,,MISSING\n";
+
+const char *const kDanishMapping = "register_pos,register_field,unit,source_column,factor,note\n"
+                                   "1,Kod,,FoodID,,\n"
+                                   "2,Livsmedel,,FødevareNavn,,\n"
+                                   "5,Grupp1,,FødevareGruppe,,\n"
+                                   "14,Avfall _%_,%,Svind [%],1,\n"
+                                   "15,Energi _kJ_ _kJ_,kJ,Energi (kJ) [kJ/100g],1,\n"
+                                   "18,Aska _g_,g,Aske [g/100g],1,\n"
+                                   "50,Fettsyra C4-C10 _g_,g,C4:0 [g/100g] + C6:0 [g/100g],1,COMPUTED\n";
+
+// 77 characters: with " /No" one too many for the 80 a name can hold.
+const QString kLongName =
+    QStringLiteral("Brødmiks, eltefritt brød, glutenfri, økologisk, pulver, Det Glutenfrie Verkst");
+
+QString norwegianData()
+{
+    return QString::fromUtf8(kRegisterOrderHeader) +
+           QStringLiteral("01.063,\"Baconost, smørbar\",Meieriprodukter,0,886,,\n"
+                          "05.535,\"%1\",Korn- og bakevarer,,1500,,\n"
+                          "1,Lefse,Korn- og bakevarer,0,1200,,\n")
+               .arg(kLongName);
+}
+
+QString danishData()
+{
+    return QString::fromUtf8(kRegisterOrderHeader) +
+           QStringLiteral("1,\"Jordbær, rå\",Bærfrugt,3.91,161.95358974359,0.406153846153846,\n"
+                          "2,Smør,Smør,0,3000,0.1,8.5\n"
+                          "3,Ost,Fast løbeost,0,1400,3,1.5\n");
+}
+
+QString shortNames()
+{
+    return QStringLiteral("Kod;Livsmedel;published name\nno05.535;Brødmiks, glutenfri, pulver;%1\n")
+        .arg(kLongName);
+}
+
 } // namespace
 
 // The import tool on small source folders shaped like data/sources.
@@ -62,6 +112,32 @@ private:
                                  "port3;enhet4;port4;source;Livsmedelsnamn;Gruppering\n"
                                  "2;st;15;port;150;;;;;;;x;Köttbulle;Rätter\n"
                                  "3;st;12;;;;;;;;;x;Knäcke;Bröd\n"));
+        writeFile(s + "/matvaretabellen-2024/column_mapping.csv", QString::fromUtf8(kNorwegianMapping));
+        writeFile(s + "/matvaretabellen-2024/matvaretabellen_2024_register72.csv", norwegianData());
+        writeFile(s + "/frida-5.4/column_mapping.csv", QString::fromUtf8(kDanishMapping));
+        writeFile(s + "/frida-5.4/frida_5.4_register72.csv", danishData());
+        // 1 has no C4-C10 part, 2 both, 3 only one: only 2's sum is a value.
+        writeFile(s + "/frida-5.4/frida_5.4.csv",
+                  QStringLiteral("FoodID,FødevareNavn,C4:0 [g/100g],C6:0 [g/100g]\n"
+                                 "1,\"Jordbær, rå\",,\n2,Smør,2.5,6\n3,Ost,1.5,\n"));
+        writeFile(s + "/nordic/short_names.csv", shortNames());
+        const QString portionHeader = QStringLiteral(
+            ";Enhet;Portionsstorlek;enhet1;port1;enhet2;port2;enhet3;port3;enhet4;port4;source");
+        writeFile(s + "/portions/portion_defaults_no.csv",
+                  QStringLiteral("Matvaregruppe") + portionHeader +
+                      QStringLiteral(
+                          "\nMeieriprodukter;glas;200;;;;;;;;;x\nKorn- og bakevarer;skiva;40;;;;;;;;;x\n"));
+        writeFile(
+            s + "/portions/portion_overrides_no.csv",
+            QStringLiteral("Matvare ID") + portionHeader +
+                QStringLiteral(
+                    ";Matvare;Matvaregruppe\n01.063;smörgås;15;msk;15;;;;;;;x;Baconost;Meieriprodukter\n"));
+        writeFile(s + "/portions/portion_defaults_dk.csv",
+                  QStringLiteral("FødevareGruppe") + portionHeader +
+                      QStringLiteral("\nBærfrugt;dl;55;;;;;;;;;x\n*;port;100;;;;;;;;;x\n"));
+        writeFile(s + "/portions/portion_corrections_dk.csv",
+                  QStringLiteral("FoodID") + portionHeader +
+                      QStringLiteral(";FødevareNavn;FødevareGruppe\n2;smörgås;5;;;;;;;;;spread;Smør;Smør\n"));
         writeFile(s + "/portions/portion_corrections.csv",
                   QStringLiteral("Livsmedelsnummer;Enhet;Portionsstorlek;enhet1;port1;enhet2;port2;enhet3;"
                                  "port3;enhet4;port4;reason;Livsmedelsnamn;Gruppering\n"
@@ -110,11 +186,11 @@ private slots:
         writeSources(currentData());
         const auto summary = ImportRegisters(sources(), output());
         QVERIFY2(summary.ok(), qPrintable(summary.message));
-        QCOMPARE(summary->nationalFoods, 4);
-        QCOMPARE(summary->previousFoods, 3);
-        QCOMPARE(summary->portionsFromCorrections, 1);
-        QCOMPARE(summary->portionsFromOverrides, 1);
-        QCOMPARE(summary->portionsFromGroups, 2);
+        QCOMPARE(summary->swedish.foods, 4);
+        QCOMPARE(summary->previous.foods, 3);
+        QCOMPARE(summary->swedish.portionsFromCorrections, 1);
+        QCOMPARE(summary->swedish.portionsFromOverrides, 1);
+        QCOMPARE(summary->swedish.portionsFromGroups, 2);
         QVERIFY(!QFile::exists(output() + QStringLiteral(".tmp")));
 
         FoodRegisters r;
@@ -180,6 +256,114 @@ private slots:
         failed = ImportRegisters(sources(), output());
         QVERIFY(!failed.ok());
         QVERIFY2(failed.message.contains(QStringLiteral("Fibrer, totalt (g)")), qPrintable(failed.message));
+    }
+    void importsTheNorwegianAndDanishFoodsBesideTheSwedish()
+    {
+        writeSources(currentData());
+        const auto summary = ImportRegisters(sources(), output());
+        QVERIFY2(summary.ok(), qPrintable(summary.message));
+        QCOMPARE(summary->norwegian.foods, 3);
+        QCOMPARE(summary->danish.foods, 3);
+        QCOMPARE(summary->norwegian.portionsFromOverrides, 1);
+        QCOMPARE(summary->danish.portionsFromCorrections, 1);
+
+        FoodRegisters r;
+        QVERIFY(r.openFiles(output(), dir.filePath(QStringLiteral("program/egna.sqlite"))).ok);
+        SqlTable &national = r.table(FoodRegister::Brasol100);
+        auto at = [&](const char *code) {
+            const auto hit = national.findKey(QString::fromLatin1(code));
+            return hit.ok() && *hit;
+        };
+        // The publishers' ids behind the country's prefix: Frida's 1 and Matvaretabellen's 1 live
+        // beside the Swedish 1.
+        for (const char *code : {"1", "no1", "dk1", "no01.063", "dk2"})
+            QVERIFY2(at(code), code);
+
+        QVERIFY(at("no01.063"));
+        FoodRecord cheese = ReadFoodRecord(national);
+        QCOMPARE(cheese.name, QStringLiteral("Baconost, smørbar /No"));
+        QCOMPARE(national.text(QStringLiteral("Grupp1")), QStringLiteral("Meieriprodukter /No"));
+        QCOMPARE(national.text(QStringLiteral("Datum")), QStringLiteral("2024-11"));
+        QCOMPARE(cheese.nutrients[Nutrient::index(15)], 886.0f);
+        QCOMPARE(cheese.nutrients[Nutrient::index(18)], -1.0f); // the table has no ash
+        QCOMPARE(cheese.unit, QStringLiteral("smörgås"));       // its own row
+        QCOMPARE(cheese.portionGrams, 15.0f);
+
+        QVERIFY(at("no05.535"));
+        QCOMPARE(ReadFoodRecord(national).name, QStringLiteral("Brødmiks, glutenfri, pulver /No"));
+        QCOMPARE(ReadFoodRecord(national).unit, QStringLiteral("skiva")); // its group's row
+
+        QVERIFY(at("dk1"));
+        const FoodRecord berries = ReadFoodRecord(national);
+        QCOMPARE(berries.name, QStringLiteral("Jordbær, rå /Dk"));
+        QCOMPARE(national.text(QStringLiteral("Grupp1")), QStringLiteral("Bærfrugt /Dk"));
+        QCOMPARE(national.text(QStringLiteral("Datum")), QStringLiteral("2025-05"));
+        QCOMPARE(national.value(15).toDouble(), 161.95358974359); // full precision, unchanged
+        QCOMPARE(berries.wastePercent, 3.91f);
+        QCOMPARE(berries.nutrients[Nutrient::index(50)], -1.0f); // no part known
+        QCOMPARE(berries.unit, QStringLiteral("dl"));
+
+        QVERIFY(at("dk2"));
+        QCOMPARE(ReadFoodRecord(national).nutrients[Nutrient::index(50)], 8.5f); // every part known
+        QCOMPARE(ReadFoodRecord(national).unit, QStringLiteral("smörgås"));      // our correction
+        QVERIFY(at("dk3"));
+        // One part missing: the sum would read as the whole amount.
+        QCOMPARE(ReadFoodRecord(national).nutrients[Nutrient::index(50)], -1.0f);
+        QCOMPARE(ReadFoodRecord(national).unit, QStringLiteral("port")); // no group row: "*"
+    }
+
+    void refusesNordicSourcesThatBreakTheRules_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("message");
+        const QString no = QStringLiteral("matvaretabellen-2024/matvaretabellen_2024_register72.csv");
+        const QString dk = QStringLiteral("frida-5.4/frida_5.4_register72.csv");
+        const QString names = QStringLiteral("nordic/short_names.csv");
+        QTest::newRow("a value where the table has none") << no << "0,886,,"
+                                                          << "0,886,1.2,"
+                                                          << "fält 18";
+        QTest::newRow("a sum of known parts left out") << dk << "0,3000,0.1,8.5"
+                                                       << "0,3000,0.1,"
+                                                       << "fält 50";
+        QTest::newRow("a sum without any part") << dk << "3.91,161.95358974359,0.406153846153846,"
+                                                << "3.91,161.95358974359,0.406153846153846,0.2"
+                                                << "fält 50";
+        QTest::newRow("a long name without a short one") << names << "no05.535;"
+                                                         << "no05.999;"
+                                                         << "short_names.csv";
+        QTest::newRow("a short name for a renamed food") << names << ";Brødmiks, eltefritt"
+                                                         << ";Brødmiks, x"
+                                                         << "heter nu";
+        QTest::newRow("a short name that is not needed") << names << "no05.535;"
+                                                         << "no01.063;"
+                                                         << "behöver inget kortare namn";
+        QTest::newRow("a column that is no register field") << dk << "15 Energi _kJ_ _kJ_"
+                                                            << "15 Energi"
+                                                            << "inget fält";
+        QTest::newRow("a code the lookups would take for a free-text row") << no << "1,Lefse"
+                                                                           << "1:2,Lefse"
+                                                                           << "ogiltig kod";
+    }
+
+    void refusesNordicSourcesThatBreakTheRules()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, message);
+        writeSources(currentData());
+        const QString path = QDir(sources()).filePath(file);
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QString text = QString::fromUtf8(f.readAll());
+        f.close();
+        QVERIFY2(text.contains(from), qPrintable(from));
+        writeFile(path, text.replace(text.indexOf(from), from.size(), to));
+        const auto failed = ImportRegisters(sources(), output());
+        QVERIFY(!failed.ok());
+        QVERIFY2(failed.message.contains(message), qPrintable(failed.message));
     }
 };
 

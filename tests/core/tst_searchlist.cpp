@@ -111,6 +111,41 @@ private slots:
         QCOMPARE(model.visibleAt(model.count() - 1), QStringLiteral("Ingen träff på  GLÖGG"));
     }
 
+    void groupListFollowsTheCountryBoxes_data()
+    {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<bool>("swedish");
+        QTest::addColumn<bool>("norwegian");
+        QTest::addColumn<bool>("danish");
+        QTest::addColumn<bool>("shown");
+        const QString se = QStringLiteral("Mejeri");
+        const QString no = QStringLiteral("Meieriprodukter /No");
+        const QString dk = QStringLiteral("Fast løbeost /Dk");
+        QTest::newRow("Swedish group, Swedish box") << se << true << false << false << true;
+        QTest::newRow("Swedish group, other boxes") << se << false << true << true << false;
+        QTest::newRow("Norwegian group, Norwegian box") << no << false << true << false << true;
+        QTest::newRow("Norwegian group, Swedish box") << no << true << false << false << false;
+        QTest::newRow("Danish group, Danish box alone") << dk << false << false << true << true;
+        QTest::newRow("Danish group, Swedish box") << dk << true << false << false << false;
+        QTest::newRow("Danish group, Norwegian box") << dk << false << true << false << false;
+        // The marker is compared as written, as in the group names themselves.
+        QTest::newRow("upper-case /NO is no Norwegian group") << "Frukt/NO" << true << false << false << true;
+    }
+
+    void groupListFollowsTheCountryBoxes()
+    {
+        QFETCH(QString, group);
+        QFETCH(bool, swedish);
+        QFETCH(bool, norwegian);
+        QFETCH(bool, danish);
+        QFETCH(bool, shown);
+        SearchOptions options;
+        options.swedish = swedish;
+        options.norwegian = norwegian;
+        options.danish = danish;
+        QCOMPARE(GroupShown(group, options), shown);
+    }
+
     void countryRule_data()
     {
         QTest::addColumn<bool>("swedish");

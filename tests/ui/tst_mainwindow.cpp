@@ -1,5 +1,6 @@
 #include "app/ProgramState.h"
 #include "app/ui/TForm1.h"
+#include "app/ui/TFormLadda.h"
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
 #include "support/WindowTestScope.h"
@@ -9,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -33,6 +35,19 @@ class TestMainWindow : public QObject {
 private slots:
     void init() { scope.emplace(); }
     void cleanup() { scope.reset(); }
+
+    void theLoadingWindowNamesTheThreeTablesWithTheirAttributions()
+    {
+        TFormLadda w;
+        const QString tables = w.LabelTabeller->text();
+        for (const char *line : {"Svensk mat: Livsmedelsverkets livsmedelsdatabas version 2025-10-29",
+                                 "Norsk mat: Matvaretabellen 2024. Mattilsynet. www.matvaretabellen.no",
+                                 "Dansk mat: Fødevaredata (frida.fooddata.dk), version 5.4, maj 2025. "
+                                 "Fødevareinstituttet, Danmarks Tekniske Universitet."})
+            QVERIFY2(tables.contains(QString::fromUtf8(line)), qPrintable(tables));
+        w.show();
+        saveScreenshot(w, QStringLiteral("TFormLadda"));
+    }
 
     void startsFromItsProgramFolderWithAnEmptyComputation()
     {

@@ -2,6 +2,7 @@
 #include "app/ProgramState.h"
 #include "app/ui/TForm1.h"
 #include "base/NumberText.h"
+#include "base/TextFile.h"
 #include "food/SearchListModel.h"
 #include "food/ui/TFormVisaNv.h"
 #include "norms/ui/TFormInst.h"
@@ -13,6 +14,8 @@
 #include "widgets/StringGrid.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QLineEdit>
@@ -95,6 +98,61 @@ private slots:
         QTest::keyClick(w.Edit1, Qt::Key_Return);
         QCOMPARE(state.computation->row(0, 0, 2).code.toString(), QStringLiteral("Kl 8: frukost"));
         QCOMPARE(w.StringGridMaltid->Cells(0, 2), QStringLiteral("Kl 8: frukost"));
+    }
+
+    // A Danish dietitian's start: "Dansk mat" ticked by country.txt, the Swedish foods unticked,
+    // a Danish food from the list into the meal, saved, and opened again with the same food.
+    void aDanishFoodIsAddedSavedAndOpenedAgain()
+    {
+        TemporaryProgramFolder folder;
+        folder.writeText(QStringLiteral("country.txt"), {QStringLiteral("D")});
+        ProgramState state;
+        TForm1 w(state);
+        QVERIFY(w.FormCreate(folder.path()).ok);
+        state.app.StartingUp = false;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(w.CheckBoxDansk->isChecked());
+
+        w.Edit1->setText(QStringLiteral("rugbrød"));
+        QTest::mouseClick(w.CheckBoxSvensk, Qt::LeftButton);
+        QVERIFY(!w.CheckBoxSvensk->isChecked());
+        // Only the Danish groups are offered now.
+        QVERIFY(w.ComboBoxSLVgrupp->count() > 1);
+        for (int i = 1; i < w.ComboBoxSLVgrupp->count(); ++i)
+            QVERIFY2(w.ComboBoxSLVgrupp->itemText(i).endsWith(QStringLiteral(" /Dk")),
+                     qPrintable(w.ComboBoxSLVgrupp->itemText(i)));
+        const int line = firstFoodLine(*w.ListBoxLivsModel);
+        QVERIFY(line >= 0);
+        const QString shown = w.ListBoxLivsModel->visibleAt(line);
+        QVERIFY2(shown.startsWith(QStringLiteral("Rugbrød")) && shown.endsWith(QStringLiteral(" /Dk")),
+                 qPrintable(shown));
+        const QString code = CodeFromTwinLine(w.ListBoxLivsModel->twinAt(line));
+        QVERIFY(code.startsWith(QStringLiteral("dk")));
+        w.ListBoxLivs->setCurrentIndex(w.ListBoxLivsModel->index(line, 0));
+        w.AddFood();
+        const MealRow added = state.computation->row(0, 0, 1);
+        QCOMPARE(added.name.toString(), shown);
+        QCOMPARE(added.code.toString(), code);
+        QVERIFY(added.grams > 0);
+        QVERIFY(added.nutrients[Nutrient::index(Nutrient::EnergyKJ)] > 0);
+
+        const QString file = folder.filePath(QStringLiteral("dansk.diet"));
+        Dialogs::queueFileName(folder.filePath(QStringLiteral("dansk")));
+        w.SparaBerkning1->trigger();
+        QVERIFY(TextFile::readLines(file)->contains(code));
+        w.Nyberkning1->trigger();
+        QVERIFY(state.computation->row(0, 0, 1).isEmpty());
+        Dialogs::queueFileName(file);
+        w.Hmtaberkning1->trigger();
+        const MealRow &reopened = state.computation->row(0, 0, 1);
+        QCOMPARE(reopened.code.toString(), code);
+        QCOMPARE(reopened.name.toString(), shown);
+        QCOMPARE(reopened.grams, added.grams);
+        QCOMPARE(reopened.unitText.toString(), added.unitText.toString());
+        QVERIFY(reopened.nutrients == added.nutrients);
+        QCOMPARE(w.StringGridMaltid->Cells(0, 1), shown);
+        saveScreenshot(w, QStringLiteral("mainwindow-danish"));
     }
 
     void favouritesFromTheListsMenu()

@@ -108,12 +108,15 @@ void TForm1::BuildVisibleGroupList()
 {
     ComboBoxSLVgrupp->clear();
     ComboBoxSLVgrupp->addItem(QStringLiteral(" Livsmedelsgrupper"));
+    SearchOptions countryOptions;
+    countryOptions.swedish = CheckBoxSvensk->isChecked();
+    countryOptions.norwegian = CheckBoxNorsk->isChecked();
+    countryOptions.danish = CheckBoxDansk->isChecked();
     for (int i = 1; i < ComboBoxSLVgruppH->count(); ++i) {
         const QString group = ComboBoxSLVgruppH->itemText(i);
         if (group.isEmpty())
             continue;
-        const bool norwegian = group.contains(QStringLiteral("/No"));
-        if ((CheckBoxNorsk->isChecked() || !norwegian) && (CheckBoxSvensk->isChecked() || norwegian))
+        if (GroupShown(group, countryOptions))
             ComboBoxSLVgrupp->addItem(group);
     }
     ComboBoxSLVgrupp->setCurrentIndex(0);

@@ -36,6 +36,8 @@ void TForm1::SelectDay(int day)
 {
     if (day < 0 || day >= ComputationSize::Days)
         return;
+    if (day != state.computation->CurrentDay)
+        emit shell->dayAboutToChange(state.computation->CurrentDay, day);
     state.computation->CurrentDay = day;
     ComboBox1->setCurrentIndex(day);
     Recalculate();

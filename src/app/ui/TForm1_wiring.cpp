@@ -1,6 +1,8 @@
 // Connections between the main window's features that are built in separate files.
+#include "analyses/ui/DayProfileTools.h"
 #include "app/ProgramState.h"
 #include "app/ui/TForm1.h"
+#include "diabetes/ui/DiabetesTools.h"
 #include "norms/ui/NormBuilderCommands.h"
 #include "widgets/Shell.h"
 
@@ -47,4 +49,6 @@ void TForm1::installSubsystems()
 
     // One line per subsystem, in the order their views refresh after a recalculation.
     InstallNormBuilderCommands(*shell, state);
+    InstallDayProfile(*shell, state);
+    InstallDiabetesTools(*shell, state);
 }

@@ -1,0 +1,28 @@
+#include "diabetes/CarbCounting.h"
+
+#include "base/NumberText.h"
+
+CarbCounting ComputeCarbCounting(const std::array<float, CarbCounting::Meals> &mealCarbs, float dayCarbs,
+                                 const std::array<QString, CarbCounting::Rows + 1> &ratioTexts,
+                                 const std::array<QString, CarbCounting::Rows + 1> &shortLabels,
+                                 const QLocale &locale)
+{
+    QLocale l = locale;
+    l.setNumberOptions(QLocale::OmitGroupSeparator);
+    const QString noDose = l.toString(0.0, 'f', 1);
+    CarbCounting out;
+    for (int r = 1; r <= CarbCounting::Rows; ++r) {
+        const float carbs = r <= CarbCounting::Meals ? mealCarbs[r - 1] : dayCarbs;
+        CarbCountingRow &row = out.rows[r];
+        row.carbsText = carbs < 0.1f ? QString() : l.toString(double(carbs), 'f', 0);
+        const float ratio = TextToNumber(ratioTexts[r]);
+        row.dose = ratio > 0.1f ? carbs / ratio : 0.0f;
+        row.doseText = l.toString(double(row.dose), 'f', 1);
+        if (row.doseText == noDose)
+            row.doseText.clear();
+        row.barLabel = shortLabels[r] + u' ' + row.doseText;
+        if (!row.doseText.isEmpty())
+            out.showChart = true;
+    }
+    return out;
+}
