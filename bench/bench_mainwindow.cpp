@@ -3,6 +3,7 @@
 #include "app/ProgramState.h"
 #include "app/ui/TForm1.h"
 #include "calc/RowEditing.h"
+#include "calc/ui/MealGridEditor.h"
 #include "widgets/StringGrid.h"
 
 #include <QApplication>
@@ -35,11 +36,11 @@ int main(int argc, char *argv[])
     int n = 0;
     benchMedian(QStringLiteral("Typed grams committed to repainted main window (typical Computation)"), 101,
                 [&] {
-                    w.CommitMealCell(3, 3, QString::number(100 + (n++ % 50)), true);
+                    w.MealGrid->CommitMealCell(3, 3, QString::number(100 + (n++ % 50)), true);
                     w.repaint();
                 });
     benchMedian(QStringLiteral("Main window Recalculate without painting"), 101, [&] { w.Recalculate(); });
-    benchMedian(QStringLiteral("  of which PaintMealGrid"), 101, [&] { w.PaintMealGrid(); });
+    benchMedian(QStringLiteral("  of which PaintMealGrid"), 101, [&] { w.MealGrid->PaintMealGrid(); });
     benchMedian(QStringLiteral("  of which FillCharts"), 101, [&] { w.FillCharts(); });
     benchMedian(QStringLiteral("  repaint only"), 101, [&] { w.repaint(); });
     return 0;

@@ -13,6 +13,7 @@
 #include "files/ComputationFiles.h"
 #include "support/FakeFoodLookup.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -45,13 +46,20 @@ struct World {
     }
 };
 
+// The Computation's 37,611 rows are scanned several times for every input, so the scans of this
+// file look at the code's bytes directly rather than through a comparison the fuzzer hooks.
+bool filled(const MealRow &row)
+{
+    return row.code.length != 1 || row.code.chars[0] != '0';
+}
+
 // Only rows a reader filled need emptying: the readers never look at a row before writing it.
 void emptyFilledRows(Computation &c)
 {
     for (DayRows &day : c.Rows)
         for (MealRows &meal : day)
             for (MealRow &row : meal)
-                if (!row.isEmpty()) {
+                if (filled(row)) {
                     row = MealRow{};
                     row.code.assign(QStringLiteral("0"));
                 }
@@ -75,7 +83,7 @@ void requireFiniteRows(const Computation &c)
     for (const DayRows &day : c.Rows)
         for (const MealRows &meal : day)
             for (const MealRow &row : meal) {
-                if (row.isEmpty())
+                if (!filled(row))
                     continue;
                 fuzz::require(std::isfinite(row.grams) && std::isfinite(row.portionGrams),
                               "grams and portion of a row are finite");
@@ -123,8 +131,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const Status back =
             ComputationFile::ReadComputationBody(reread, {*w.again, settings, diabetes, *s.foods}, dateText);
         fuzz::require(back.ok, "a written Computation reads back");
-        fuzz::require(ComputationFile::Lines(*w.again, settings.WholeDayMode, diabetes, dateText) == lines,
-                      "a Computation read back writes the same lines");
+        const QStringList again = ComputationFile::Lines(*w.again, settings.WholeDayMode, diabetes, dateText);
+        for (qsizetype i = 0; i < std::min(lines.size(), again.size()); ++i)
+            if (lines[i] != again[i]) {
+                std::fprintf(stderr, "line %lld written \"%s\", written again \"%s\"\n", (long long)(i + 1),
+                             qPrintable(lines[i]), qPrintable(again[i]));
+                break;
+            }
+        fuzz::require(again == lines, "a Computation read back writes the same lines");
     }
     return 0;
 }

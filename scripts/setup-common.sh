@@ -4,9 +4,13 @@
 # Installed without "Recommends", so every package the build links against is named here:
 # Qt Charts needs Qt's OpenGL module (libqt6opengl6-dev), the Swedish collation links SQLite
 # itself (libsqlite3-dev), and libxlsxwriter's pkg-config file asks for zlib (zlib1g-dev).
+# Printouts are laid out in Courier New; Liberation Mono has its metrics (fonts-liberation2).
+# The printing tests read the report files back with standard readers: pdftotext and pdftohtml
+# (poppler-utils), unrtf, unzip and xmllint (libxml2-utils).
 VELMORA_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev
                   libqt6sql6-sqlite libsqlite3-dev libxlsxwriter-dev zlib1g-dev libgl1-mesa-dev
-                  xvfb xauth fonts-dejavu-core python3)
+                  xvfb xauth fonts-dejavu-core fonts-liberation2 python3
+                  poppler-utils unrtf unzip libxml2-utils)
 
 install_missing_packages() {
     local missing=()

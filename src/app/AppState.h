@@ -10,13 +10,8 @@ struct AppState {
     bool FirstFoodHintPending = true;
     int DisplayMode = 0; // 0 meal, then day and days (result views)
     bool MissingValuesMode = false;
-    bool FoodEnergyCircleMode = false;
-    bool NumbersViewActive = true;
-    bool PerKgViewActive = false;
     bool DabasLoaded = false;
-    int DayProfileNutrient = 16;
     int AlcoholFactor = 2900; // kJ per gram of alcohol times 100
-    std::array<float, 4> FoodEnergyShares{};
     QString CountryCode = QStringLiteral("S");
     QString BreakfastShortName;
     QString CurrentMealTitle;

@@ -52,8 +52,6 @@ struct ProgramState {
     // --- Food registers ---
     // The register database, opened by the main window's start-up and closed when it closes.
     std::unique_ptr<FoodRegisters> registers;
-    // Energy shares of the food shown per 100 g before the last one (AppState holds the last).
-    std::array<float, 4> PreviousFoodEnergyShares{};
 
     // --- Derived norms: the builders' inputs and the day-norm preview they share ---
     NormBuilderState normBuilders;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Result.h"
+#include "base/Sql.h"
 
 #include <QList>
 #include <QSqlDatabase>
@@ -9,21 +10,6 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
-
-// Checked SQL on a connection: every prepare and exec reports the database's error text.
-namespace Sql {
-
-// Prepares and runs one statement with positional values.
-Status exec(QSqlQuery &query, const QString &sql, const QVariantList &values = {});
-Status exec(const QSqlDatabase &db, const QString &sql, const QVariantList &values = {});
-
-// The first column of the first row, or a failure (also when there is no row).
-Result<QVariant> scalar(const QSqlDatabase &db, const QString &sql, const QVariantList &values = {});
-
-// A name quoted for SQL.
-QString quoted(const QString &name);
-
-} // namespace Sql
 
 // One table of the program's databases, used the way the program works with its tables: an
 // active index, exact and nearest key searches, walking in index order (first, next, eof), a

@@ -66,3 +66,21 @@ inline float RowPercentOf(const MealRow &row, float norm, int j)
     const float v = row.nutrients[j] < 0 ? 0.0f : row.nutrients[j];
     return v * row.grams / norm;
 }
+
+// The results of the unit a display mode shows: the current meal (mode 0), the current day
+// (mode 1) or the period (mode 2).
+struct UnitResults {
+    const NutrientVector &sums; // MealSums, DaySums or PeriodAverage
+    const NutrientCounts &missing;
+    const NutrientVector &percent;
+    const EnergyShares &energyShares;
+};
+inline UnitResults ResultsOfUnit(const CalculationResults &r, int displayMode, int day, int meal)
+{
+    if (displayMode == 0)
+        return {r.MealSums[day][meal], r.MealMissing[day][meal], r.MealPercent[day][meal],
+                r.MealEnergyShares[day][meal]};
+    if (displayMode == 1)
+        return {r.DaySums[day], r.DayMissing[day], r.DayPercent[day], r.DayEnergyShares[day]};
+    return {r.PeriodAverage, r.PeriodMissing, r.PeriodPercent, r.PeriodEnergyShares};
+}

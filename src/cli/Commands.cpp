@@ -16,7 +16,11 @@ QString UsageText()
         "  import-activities AKTIV.csv aktiv.txt   bygger aktivitetstabellen\n"
         "  norm SLAG FLAGGOR…   beräknar en norm som fönstret gör (slag: activity, own, harris, person,\n"
         "              perkg, keto); skriver normtexten och sedan NUMMER;VÄRDE för näringsämne 15 till 86\n"
-        "  sums FIL.diet   dagssummor, medelvärde och antal ätdagar för en sparad beräkning\n");
+        "  sums FIL.diet   dagssummor, medelvärde och antal ätdagar för en sparad beräkning\n"
+        "  report FIL.diet [--scope meal|day|all] [--day N] [--meal M] [--detail 0-3] [--no-bars]\n"
+        "              [--no-energy] [--pies] [--info] [--compressed] [--heading TEXT]\n"
+        "              [--selection FIL.nvval|all] --format txt|pdf|rtf|xlsx|html -o UTFIL\n"
+        "              utskriften av beräkningen som fönstret Utskrift gör den\n");
 }
 
 int RunCommand(const QString &command, const QStringList &args, QTextStream &out, QTextStream &err)
@@ -36,6 +40,8 @@ int RunCommand(const QString &command, const QStringList &args, QTextStream &out
     if (command == u"search")
         return SearchCommand(args, out, err);
 
+    if (command == u"report")
+        return ReportCommand(args, out, err);
     if (command == u"sums")
         return SumsCommand(args, out, err);
     err << "Okänt kommando: " << command << "\n" << UsageText();

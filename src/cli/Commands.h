@@ -18,4 +18,6 @@ int NormCommand(const QStringList &args, QTextStream &out, QTextStream &err);
 int ImportRegistersCommand(const QStringList &args, QTextStream &out, QTextStream &err);
 int SearchCommand(const QStringList &args, QTextStream &out, QTextStream &err);
 
+int ReportCommand(const QStringList &args, QTextStream &out, QTextStream &err);
+
 int SumsCommand(const QStringList &args, QTextStream &out, QTextStream &err);

@@ -40,8 +40,7 @@ int SearchCommand(const QStringList &args, QTextStream &out, QTextStream &err)
     // The food-country boxes as the window starts: Swedish, and the box of the country letter.
     AppState app;
     ReadCountryFile(dir, app);
-    options.norwegian = app.CountryCode == u"N";
-    options.danish = app.CountryCode == u"D";
+    TickCountryBox(app.CountryCode, options);
 
     SearchListModel list;
     const int hits = FillSearchList(load.lists, words.first(), options, list);

@@ -156,8 +156,11 @@ void readFoodEntry(MealRow &row, const QString &line, const QString &amountsLine
     const Amounts a = parseAmounts(amountsLine);
     if (code == u"0")
         return;
-    if (code.contains(u':')) {
-        row.code.assign(code);
+    // A free text is told by a ":" among the characters its row keeps: one further on would give
+    // a row whose kept code no longer says free text, and that row would vanish when the file is
+    // saved and opened again. Such a line is a code like any other.
+    row.code.assign(code);
+    if (row.isFreeText()) {
         row.name.assign(code);
         row.unitText.assign(a.unit);
         row.portionGrams = TextToNumber(a.portion);
@@ -168,6 +171,8 @@ void readFoodEntry(MealRow &row, const QString &line, const QString &amountsLine
     }
     if (const RegisterRow *food = foods.find(code))
         fillFromRegister(row, a, *food);
+    else
+        emptyRow(row); // no register holds the code
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "base/TextFile.h"
 #include "files/ComputationFile.h"
+#include "food/SearchListModel.h"
 #include "food/SwedishOrder.h"
 #include "norms/NormCompanions.h"
 #include "norms/StandardNorms.h"
@@ -108,12 +109,13 @@ OpenOutcome Read(const Document &doc, const QString &fileName)
         out.messages.append(normFault);
 
     // A file that fails part-way (a line far too long, too many lines) still gives the rows
-    // before the fault, as a damaged file does.
+    // before the fault, as a damaged file does. Not so in the oldest layout, 11,340 short lines:
+    // a file beyond the limits is none, and its lines read as rows would only list missing foods.
     QStringList lines;
     const Status read = ComputationFile::ReadLines(fileName, lines);
     bool numeric = false;
     const bool old = ComputationFile::IsOldLayout(lines, numeric);
-    if (!read && !numeric) {
+    if (!read && (!numeric || old)) {
         out.messages.append(read.message);
         return out;
     }
@@ -186,9 +188,9 @@ void RebuildMealTypeLists(const Computation &c, RecentFoodLists &recent)
                 if (g.names.contains(name))
                     continue;
                 g.names.insert(name);
-                QString twin = name + u'{' + row.code.toString() + u'}' +
-                               QString::number(std::llround(double(row.grams))) + u'@' +
-                               row.unitText.toString();
+                QString twin =
+                    MakeTwinLine(name, row.code.toString(), QString::number(std::llround(double(row.grams))),
+                                 row.unitText.toString());
                 g.entries.push_back({SwedishSortKey(name), std::move(name), std::move(twin)});
             }
         }

@@ -40,7 +40,8 @@ struct OpenOutcome {
 
 // Reads the file with its companions into the (already emptied) Computation: ".txt", ".dnamn",
 // ".norm", the ideal energy distribution from the norm, then the ".diet" file in the layout its
-// first line tells. Rows read before a fault stay. Needs doc.foods.
+// first line tells. Rows read before a fault stay, except in an oldest-layout file refused for
+// its size, line count or line length. Needs doc.foods.
 OpenOutcome Open(const Document &doc, const QString &fileName);
 
 // What Open reads, without putting the file in the list of earlier Computations.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Result.h"
+#include "base/TextTable.h"
 #include "files/Document.h"
 
 #include <QDateTime>
@@ -16,19 +17,18 @@
 // changed flag, except a restore, which sets them as they were before the crash.
 namespace RecoveryCopy {
 
-inline QString restoreQuestion()
+// The start-up question and the message about a damaged copy, from the program's texts.
+inline QString restoreQuestion(const TextTable &texts)
 {
-    return QStringLiteral("Programmet avslutades utan att beräkningen sparades. Vill du återställa den?");
+    return texts.text(u"program.AskRestoreRecoveryCopy");
 }
 inline QString writeFailed()
 {
     return QStringLiteral("Kan ej spara återställningskopian av beräkningen. Spara beräkningen själv.");
 }
-inline QString damaged(const QString &setAsideAs)
+inline QString damaged(const TextTable &texts, const QString &setAsideAs)
 {
-    return QStringLiteral("Kopian av den osparade beräkningen är skadad och öppnas inte.\n"
-                          "Den finns kvar som %1.")
-        .arg(setAsideAs);
+    return texts.text(u"program.RecoveryCopyDamaged").arg(setAsideAs);
 }
 inline QString setAsideFailed(const QString &path)
 {

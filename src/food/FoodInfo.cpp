@@ -35,15 +35,15 @@ FoodEnergyShareArray FoodEnergySharesOf(const NutrientVector &v, int alcoholFact
                                    v[Nutrient::index(Nutrient::Alcohol)], alcoholFactor);
 }
 
-QList<EnergySlice> EnergyPieSlices(const FoodEnergyShareArray &s)
+QList<EnergySlice> EnergyPieSlices(const FoodEnergyShareArray &s, const TextTable &texts)
 {
     if (s[0] + s[1] + s[2] + s[3] <= 10.0f)
         return {};
-    QList<EnergySlice> slices{{QStringLiteral("Prot"), s[0], Qt::green},
-                              {QStringLiteral("Fett"), s[1], Qt::red},
-                              {QStringLiteral("Kolh"), s[2], Qt::blue}};
+    QList<EnergySlice> slices{{texts.text(u"program.PieProtein"), s[0], Qt::green},
+                              {texts.text(u"program.PieFat"), s[1], Qt::red},
+                              {texts.text(u"program.PieCarbohydrate"), s[2], Qt::blue}};
     if (s[3] > 1.0f)
-        slices.append({QStringLiteral("Alko"), s[3], Qt::yellow});
+        slices.append({texts.text(u"program.PieAlcohol"), s[3], Qt::yellow});
     return slices;
 }
 

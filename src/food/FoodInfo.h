@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/TextTable.h"
 #include "food/FoodLookup.h"
 #include "food/NutrientCatalogue.h"
 #include "food/NutrientSelection.h"
@@ -25,14 +26,14 @@ FoodEnergyShareArray FoodEnergySharesOf(const NutrientVector &per100g, int alcoh
 
 // One slice of an energy pie chart.
 struct EnergySlice {
-    QString label; // "Prot", "Fett", "Kolh", "Alko"
+    QString label; // the program's texts "Prot", "Fett", "Kolh", "Alko"
     float share;   // %
     int colour;    // Qt::GlobalColor
 };
 
 // The pie of a food's energy: protein, fat and carbohydrate, and alcohol when its share exceeds
 // 1 %; no slice at all when the four shares add up to 10 or less.
-QList<EnergySlice> EnergyPieSlices(const FoodEnergyShareArray &shares);
+QList<EnergySlice> EnergyPieSlices(const FoodEnergyShareArray &shares, const TextTable &texts);
 
 // The lines of one pane of the per-100 g window: the food's name, an empty line, then for each
 // nutrient 15 to 86 that is selected (or every one when showAll) its display name padded and cut

@@ -1,5 +1,6 @@
 #include "food/FoodNameLists.h"
 
+#include "food/FoodRegisters.h"
 #include "food/SearchListModel.h"
 #include "food/SwedishOrder.h"
 
@@ -169,4 +170,16 @@ NameListsLoad LoadStartupNameLists(QSqlDatabase &db)
     if (!problems.isEmpty())
         load.status = Status::failure(problems.join(u'\n'));
     return load;
+}
+
+NameListsLoad LoadStartupNameLists(FoodRegisters &registers)
+{
+    QSqlDatabase db = registers.database().connection();
+    return LoadStartupNameLists(db);
+}
+
+NameListLoad LoadDabasNameList(FoodRegisters &registers, const std::function<void(int)> &progress)
+{
+    QSqlDatabase db = registers.database().connection();
+    return LoadFoodNameList(db, FoodRegisters::tableName(FoodRegister::Dabas), true, progress);
 }

@@ -75,6 +75,12 @@ struct NameListsLoad {
 };
 NameListsLoad LoadStartupNameLists(QSqlDatabase &db);
 
+// The same over the opened food registers (the windows' way: they never see a connection).
+class FoodRegisters;
+NameListsLoad LoadStartupNameLists(FoodRegisters &registers);
+// The Dabas list, read on the first activation of Dabas.
+NameListLoad LoadDabasNameList(FoodRegisters &registers, const std::function<void(int)> &progress = {});
+
 // The distinct `Grupp1` values of the national list, with "Bröd", in name order.
 QStringList GroupsOf(const FoodNameList &national);
 

@@ -198,3 +198,13 @@ QStringList ManufacturerTags()
         tags << QString::fromUtf16(m.tag);
     return tags;
 }
+
+void TickCountryBox(const QString &countryCode, SearchOptions &options)
+{
+    if (countryCode == u"N")
+        options.norwegian = true;
+    else if (countryCode == u"D")
+        options.danish = true;
+    else if (countryCode == u"S" || countryCode == u"X" || countryCode == u"E")
+        options.swedish = true;
+}

@@ -16,6 +16,11 @@ struct SearchOptions {
     bool showDiscontinued = false; // list names containing "UTGÅ"
 };
 
+// Ticks the food-country box of the country letter as the program starts: "N" Norwegian,
+// "D" Danish, "S", "X" or "E" Swedish; any other letter ticks none. The other boxes stay as
+// they are.
+void TickCountryBox(const QString &countryCode, SearchOptions &options);
+
 // Whether the visible group list offers a food group of the national table with these country
 // boxes ticked. A group whose name holds "/No" (as written) is Norwegian and one holding "/Dk"
 // Danish; each is offered while its own country's box is ticked, any other group while "Svensk

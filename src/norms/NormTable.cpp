@@ -1,56 +1,19 @@
 #include "norms/NormTable.h"
 
+#include "base/Sql.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QUuid>
 
 namespace {
 
-// One connection per use, closed and removed again when the scope ends.
-class Connection {
-public:
-    explicit Connection(const QString &path)
-        : name(QStringLiteral("normer-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(path);
-        opened = db.open();
-        if (!opened)
-            error = db.lastError().text();
-    }
-    ~Connection()
-    {
-        {
-            QSqlDatabase db = QSqlDatabase::database(name, false);
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(name);
-    }
-    QSqlDatabase db() const { return QSqlDatabase::database(name, false); }
-
-    QString name;
-    bool opened = false;
-    QString error;
-};
-
-QString quoted(const QString &field)
+// Every failure names the table, so that the user knows which file the message is about.
+Status inTable(const Status &s)
 {
-    return u'"' + field + u'"';
-}
-
-Status failed(const QString &what, const QSqlQuery &q)
-{
-    return Status::failure(QStringLiteral("Normtabellen: %1: %2").arg(what, q.lastError().text()));
-}
-
-Status exec(QSqlQuery &q, const QString &sql)
-{
-    if (!q.exec(sql))
-        return failed(sql.left(60), q);
-    return Status::success();
+    return s ? s : Status::failure(QStringLiteral("Normtabellen: %1").arg(s.message));
 }
 
 Status insertRow(QSqlQuery &insert, const StandardNormRow &row)
@@ -60,21 +23,22 @@ Status insertRow(QSqlQuery &insert, const StandardNormRow &row)
     for (int i = 0; i < Nutrient::Count; ++i)
         insert.bindValue(2 + i, double(row.values[i]));
     if (!insert.exec())
-        return failed(QStringLiteral("rad %1").arg(row.number), insert);
+        return Status::failure(
+            QStringLiteral("Normtabellen: rad %1: %2").arg(row.number).arg(insert.lastError().text()));
     return Status::success();
 }
 
 QString insertSql(const QString &table)
 {
     const QStringList &fields = NormTable::fieldNames();
-    QStringList names{quoted(fields[0]), quoted(fields[1])};
+    QStringList names{Sql::quoted(fields[0]), Sql::quoted(fields[1])};
     QStringList marks{QStringLiteral("?"), QStringLiteral("?")};
     for (int p = Nutrient::First; p <= Nutrient::Last; ++p) {
-        names.append(quoted(fields[p - 1]));
+        names.append(Sql::quoted(fields[p - 1]));
         marks.append(QStringLiteral("?"));
     }
     return QStringLiteral("INSERT OR REPLACE INTO %1 (%2) VALUES (%3)")
-        .arg(quoted(table), names.join(u','), marks.join(u','));
+        .arg(Sql::quoted(table), names.join(u','), marks.join(u','));
 }
 
 } // namespace
@@ -152,27 +116,27 @@ Status create(const QString &databasePath, const QList<StandardNormRow> &rows, c
     const QString temporary = databasePath + QStringLiteral(".new");
     QFile::remove(temporary);
     {
-        Connection c(temporary);
-        if (!c.opened)
-            return Status::failure(QStringLiteral("Kan ej skapa %1: %2").arg(temporary, c.error));
-        QSqlDatabase db = c.db();
-        QSqlQuery q(db);
+        Sql::ScopedConnection c(temporary);
+        if (!c.isOpen())
+            return Status::failure(QStringLiteral("Kan ej skapa %1: %2").arg(temporary, c.error()));
+        QSqlDatabase db = c.database();
         const QStringList &fields = fieldNames();
         QStringList columns;
         for (int p = 1; p <= fields.size(); ++p) {
             const QString type = p == 1 ? QStringLiteral("INTEGER PRIMARY KEY")
                                  : (p == 3 || p == 14 || p >= Nutrient::First) ? QStringLiteral("REAL")
                                                                                : QStringLiteral("TEXT");
-            columns.append(quoted(fields[p - 1]) + u' ' + type);
+            columns.append(Sql::quoted(fields[p - 1]) + u' ' + type);
         }
-        if (Status s = exec(q, QStringLiteral("CREATE TABLE %1 (%2)").arg(quoted(table), columns.join(u',')));
+        if (Status s = Sql::exec(
+                db, QStringLiteral("CREATE TABLE %1 (%2)").arg(Sql::quoted(table), columns.join(u',')));
             !s)
-            return s;
+            return inTable(s);
         if (!db.transaction())
             return Status::failure(QStringLiteral("Normtabellen: %1").arg(db.lastError().text()));
         QSqlQuery insert(db);
         if (!insert.prepare(insertSql(table)))
-            return failed(QStringLiteral("prepare"), insert);
+            return Status::failure(QStringLiteral("Normtabellen: %1").arg(insert.lastError().text()));
         for (const StandardNormRow &row : rows)
             if (Status s = insertRow(insert, row); !s)
                 return s;
@@ -190,16 +154,19 @@ Result<QList<StandardNormRow>> load(const QString &databasePath, const QString &
     using R = Result<QList<StandardNormRow>>;
     if (!QFileInfo::exists(databasePath))
         return R::failure(QStringLiteral("Normtabellen %1 saknas").arg(databasePath));
-    Connection c(databasePath);
-    if (!c.opened)
-        return R::failure(QStringLiteral("Kan ej öppna %1: %2").arg(databasePath, c.error));
-    QSqlQuery q(c.db());
+    Sql::ScopedConnection c(databasePath);
+    if (!c.isOpen())
+        return R::failure(QStringLiteral("Kan ej öppna %1: %2").arg(databasePath, c.error()));
+    QSqlQuery q(c.database());
+    q.setForwardOnly(true);
     const QStringList &fields = fieldNames();
-    QStringList names{quoted(fields[0]), quoted(fields[1])};
+    QStringList names{Sql::quoted(fields[0]), Sql::quoted(fields[1])};
     for (int p = Nutrient::First; p <= Nutrient::Last; ++p)
-        names.append(quoted(fields[p - 1]));
-    if (!q.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY \"Nr\"").arg(names.join(u','), quoted(table))))
-        return R::failure(QStringLiteral("Normtabellen: %1").arg(q.lastError().text()));
+        names.append(Sql::quoted(fields[p - 1]));
+    if (Status s = Sql::exec(
+            q, QStringLiteral("SELECT %1 FROM %2 ORDER BY \"Nr\"").arg(names.join(u','), Sql::quoted(table)));
+        !s)
+        return R::failure(inTable(s).message);
     QList<StandardNormRow> rows;
     while (q.next()) {
         StandardNormRow row;
@@ -216,12 +183,12 @@ Result<QList<StandardNormRow>> load(const QString &databasePath, const QString &
 
 Status store(const QString &databasePath, const StandardNormRow &row, const QString &table)
 {
-    Connection c(databasePath);
-    if (!c.opened)
-        return Status::failure(QStringLiteral("Kan ej öppna %1: %2").arg(databasePath, c.error));
-    QSqlQuery insert(c.db());
+    Sql::ScopedConnection c(databasePath);
+    if (!c.isOpen())
+        return Status::failure(QStringLiteral("Kan ej öppna %1: %2").arg(databasePath, c.error()));
+    QSqlQuery insert(c.database());
     if (!insert.prepare(insertSql(table)))
-        return failed(QStringLiteral("prepare"), insert);
+        return Status::failure(QStringLiteral("Normtabellen: %1").arg(insert.lastError().text()));
     return insertRow(insert, row);
 }
 

@@ -1,5 +1,6 @@
 #include "widgets/EditLock.h"
 
+#include "base/TextTable.h"
 #include "widgets/Dialogs.h"
 
 namespace EditLock {
@@ -13,18 +14,20 @@ QString UpperAscii(const QString &text)
     return out;
 }
 
-bool Unlock(QWidget *parent, const QString &programPassword, Variant variant, const QString &wrongMessage)
+bool Unlock(QWidget *parent, const TextTable &texts, const QString &programPassword, Variant variant,
+            const QString &wrongMessage)
 {
     const QString expected =
         variant == Variant::ProgramPassword ? programPassword : QStringLiteral("TOVALKE");
     if (variant == Variant::ProgramPassword && programPassword == u"OPEN")
         return true;
     QString typed;
-    if (!Dialogs::inputText(parent, QStringLiteral("Ange TOVALKE lösenord"), QStringLiteral("LÖSENORD"),
-                            typed, true))
+    if (!Dialogs::inputText(parent, texts.text(u"EditLock.caption"), texts.text(u"EditLock.Prompt"), typed,
+                            true))
         return false;
     if (UpperAscii(typed) != expected) {
-        Dialogs::information(parent, wrongMessage);
+        Dialogs::information(parent,
+                             wrongMessage.isEmpty() ? texts.text(u"EditLock.WrongPassword") : wrongMessage);
         return false;
     }
     return true;

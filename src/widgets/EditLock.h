@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class TextTable;
 class QWidget;
 
 // The password dialog that guards editing of registers and tables: title "Ange TOVALKE
@@ -16,9 +17,9 @@ enum class Variant {
 // The input as compared: a to z upper-cased, every other character as typed.
 QString UpperAscii(const QString &text);
 
-// Asks for the password; true when the lock opens. A wrong password shows `wrongMessage`;
-// Cancel returns false without a message.
-bool Unlock(QWidget *parent, const QString &programPassword, Variant variant,
-            const QString &wrongMessage = QStringLiteral("Fel lösenord!"));
+// Asks for the password; true when the lock opens. A wrong password shows `wrongMessage`
+// ("Fel lösenord!" when empty); Cancel returns false without a message.
+bool Unlock(QWidget *parent, const TextTable &texts, const QString &programPassword, Variant variant,
+            const QString &wrongMessage = {});
 
 } // namespace EditLock

@@ -29,3 +29,11 @@ QPushButton *Shell::functionButton(const QString &objectName)
         buttonArea->insertWidget(buttonArea->count() - 1, button); // before the closing stretch
     return button;
 }
+
+Status Shell::runStartupSteps()
+{
+    for (const auto &step : startupSteps)
+        if (Status s = step(); !s)
+            return s;
+    return Status::success();
+}

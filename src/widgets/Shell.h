@@ -1,8 +1,12 @@
 #pragma once
 
+#include "base/Result.h"
+
+#include <QList>
 #include <QMainWindow>
 #include <QObject>
 #include <QString>
+#include <functional>
 
 class QBoxLayout;
 class QMenu;
@@ -23,13 +27,29 @@ public:
     QMenu *menu(const QString &objectName) const;
     // The main window's child window of that object name (made on first use), or null.
     template <typename W> W *child(const QString &objectName) const;
+    // That child window, made by `make` (which returns a new W with that object name, a child of
+    // window()) when there is none yet: the way a subsystem makes its windows on first use.
+    template <typename W, typename Make> W *childOrMake(const QString &objectName, Make make) const
+    {
+        if (W *existing = child<W>(objectName))
+            return existing;
+        return make();
+    }
 
     // A button of the main window's row of function buttons ("Näringen i siffror", "Fettsammansättning",
-    // ...), found by object name or made at the end of the row; its caption comes from the text table
-    // ("TForm1.<objectName>").
+    // ...), found by object name or made at the end of the row. Install functions run while the
+    // main window is built; the main window then sets the captions of everything they put in from
+    // the text table ("TForm1.<objectName>"), and again at every language.
     QPushButton *functionButton(const QString &objectName);
     // Where the main window keeps that row (set once by the main window).
     void setFunctionButtonArea(QBoxLayout *area) { buttonArea = area; }
+
+    // A start-up step of a subsystem (the norm window installs the default norm, the settings
+    // window reads velmora.para): run by the main window's start-up, once the registers, the
+    // catalogue and the empty Computation are in place, in the order the steps were added. A
+    // failure ends the start with its message.
+    void addStartupStep(std::function<Status()> step) { startupSteps.append(std::move(step)); }
+    Status runStartupSteps();
 
 signals:
     // --- From the main window ---
@@ -48,9 +68,16 @@ signals:
     // The rows of the Computation were changed by a subsystem (it took the undo snapshot first).
     void computationChanged();
 
+    // --- Between subsystems ---
+    // The meal settings were changed outside the settings window (a norm's ideal distribution
+    // or meal shares, an opened Computation's whole-day mode): the settings window shows them
+    // again. Emitted before the recalculation that follows.
+    void settingsChanged();
+
 private:
     QMainWindow &main;
     QBoxLayout *buttonArea = nullptr;
+    QList<std::function<Status()>> startupSteps;
 };
 
 template <typename W> W *Shell::child(const QString &objectName) const

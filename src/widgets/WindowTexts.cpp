@@ -45,6 +45,18 @@ int ApplyWindowTexts(QWidget *window, const TextTable &texts)
             ++set;
             continue;
         }
+        if (name.endsWith(u".hint")) {
+            // The hint (tool tip) of a control.
+            QObject *child = window->findChild<QObject *>(name.chopped(5));
+            if (auto *w = qobject_cast<QWidget *>(child))
+                w->setToolTip(texts.text(id));
+            else if (auto *a = qobject_cast<QAction *>(child))
+                a->setToolTip(texts.text(id));
+            else
+                continue;
+            ++set;
+            continue;
+        }
         // A window's controls are its descendants; a subsystem's own windows, which are children
         // of the main window too, have their own prefix and are never searched by name here.
         QObject *child = window->findChild<QObject *>(name);

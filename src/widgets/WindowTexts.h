@@ -5,8 +5,9 @@
 class QWidget;
 
 // Sets the texts of a window from the text table: every id "<window object name>.<x>" where x
-// is "caption" (the window title) or the object name of one of its children (a button, label,
-// check box, group box, menu or action: its caption; a memo: its whole text). Ids that name no
+// is "caption" (the window title), the object name of one of its children (a button, label,
+// check box, group box, menu or action: its caption; a memo: its whole text), or that name
+// followed by ".hint" (the control's hint, shown as its tool tip). Ids that name no
 // child are the window's own texts, which its code reads with TextTable::text. Returns the
 // number of texts set.
 int ApplyWindowTexts(QWidget *window, const TextTable &texts);

@@ -1,16 +1,21 @@
 #include "app/ProgramState.h"
+#include "base/TextCodec.h"
 #include "base/TextFile.h"
 #include "calc/Recalculate.h"
 #include "calc/TimeSlot.h"
 #include "files/ComputationFile.h"
 #include "files/ComputationFiles.h"
+#include "food/SwedishOrder.h"
 #include "support/FakeFoodLookup.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 #include <csignal>
+#include <ctime>
 #include <sys/resource.h>
 
 namespace {
@@ -70,6 +75,13 @@ struct Fixture {
     }
     const MealRow &row(int day, int meal, int r) const { return state.computation->row(day, meal, r); }
 };
+
+// Processor time of this process in milliseconds: unlike the clock on the wall, it does not
+// grow when other work shares the machine.
+qint64 cpuMs()
+{
+    return qint64(std::clock()) * 1000 / CLOCKS_PER_SEC;
+}
 
 QStringList readAll(const QString &path)
 {
@@ -348,6 +360,139 @@ private slots:
         QCOMPARE(filled, rowsKept);
     }
 
+    // The byte limit alone does not bound the memory: a file of line ends just under it was once
+    // split into 64 million empty lines (2 GB) and, with a "0" first, opened as an oldest-layout
+    // file of empty rows. The reader stops at its line limit while it reads.
+    void aFileOfLineEndsIsRefusedWithoutBeingHeld()
+    {
+        Fixture f;
+        const QString file = f.path(QStringLiteral("radslut.diet"));
+        {
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            QCOMPARE(out.write("0\r\n"), qint64(3));
+            const QByteArray block(1024 * 1024, '\n');
+            for (qint64 left = ComputationFile::MaxFileBytes - 3; left > 0; left -= block.size())
+                QCOMPARE(out.write(block.constData(), std::min(left, qint64(block.size()))),
+                         std::min(left, qint64(block.size())));
+        }
+        QCOMPARE(QFileInfo(file).size(), ComputationFile::MaxFileBytes);
+
+        rusage before{};
+        getrusage(RUSAGE_SELF, &before);
+        const auto opened = f.reopen(file);
+        rusage after{};
+        getrusage(RUSAGE_SELF, &after);
+
+        QVERIFY(!opened.opened);
+        QCOMPARE(
+            opened.messages,
+            QStringList{QStringLiteral("Kan ej öppna beräkningen\nFilen %1 har för många rader (över %2)")
+                            .arg(file)
+                            .arg(ComputationFile::MaxLines)});
+        QVERIFY(opened.missingFoods.isEmpty());
+        for (const auto &day : f.state.computation->Rows)
+            for (const auto &meal : day)
+                for (int r = 1; r <= ComputationSize::RowsPerMeal; ++r)
+                    QVERIFY(meal[r].isEmpty());
+        // Peak memory (kB): the lines up to the limit, not the file's 64 million.
+        QVERIFY2(after.ru_maxrss - before.ru_maxrss < 200 * 1024,
+                 qPrintable(QStringLiteral("%1 MB more").arg((after.ru_maxrss - before.ru_maxrss) / 1024)));
+    }
+
+    // A line longer than any line of a Computation ends the reading where it stands; the rows
+    // before it stay, as in any damaged file.
+    void aLineTooLongEndsTheReadingAndKeepsTheRowsBefore()
+    {
+        Fixture f;
+        const QString file = f.path(QStringLiteral("lang.diet"));
+        QStringList lines = fileWith({"101", "10/10@g", "2208", "20/20@g",
+                                      QString(ComputationFile::MaxLineLength + 1, u'9'), "30/30@g"});
+        QVERIFY(TextFile::writeLines(file, lines));
+        const auto opened = f.reopen(file);
+        QVERIFY(!opened.opened);
+        QCOMPARE(opened.messages,
+                 QStringList{QStringLiteral("Kan ej öppna beräkningen\nRad 17 i filen %1 är för lång "
+                                            "(över %2 tecken)")
+                                 .arg(file)
+                                 .arg(ComputationFile::MaxLineLength)});
+        QCOMPARE(f.row(0, 0, 1).code.toString(), QStringLiteral("101"));
+        QCOMPARE(f.row(0, 0, 2).code.toString(), QStringLiteral("2208"));
+        QVERIFY(f.row(0, 0, 3).isEmpty());
+    }
+
+    // Free-text codes are cut to the 81 characters a row keeps. Only those are encoded: a file
+    // of long free-text lines once took seconds, a character at a time, to encode what was then
+    // thrown away.
+    void longFreeTextLinesCostNoMoreThanTheirKeptStart()
+    {
+        Fixture f;
+        QString text = QStringLiteral("Fri text: ");
+        while (text.size() < ComputationFile::MaxLineLength)
+            text += QStringLiteral("grönsakssoppa ≥ ");
+        text.truncate(ComputationFile::MaxLineLength);
+        // Every meal full: 37,611 rows of the longest line a Computation file may hold.
+        QStringList lines = fileWith({}).mid(0, ComputationFile::HeaderLines);
+        for (int d = 0; d < ComputationSize::Days; ++d)
+            for (int m = 0; m < ComputationSize::Meals; ++m) {
+                for (int r = 1; r <= ComputationSize::RowsPerMeal; ++r)
+                    lines << text << QStringLiteral("300/0@port");
+                lines << QStringLiteral("*%1/%2").arg(d).arg(m);
+            }
+
+        MealSettings settings;
+        DiabetesEntries diabetes;
+        QString dateText;
+        const qint64 start = cpuMs();
+        const Status read = ComputationFile::ReadComputationBody(
+            lines, {*f.state.computation, settings, diabetes, f.foods}, dateText);
+        const qint64 ms = cpuMs() - start;
+        QVERIFY2(read.ok, qPrintable(read.message));
+        const QString kept = TextCodec::decode(TextCodec::encode(text).left(81));
+        QCOMPARE(f.row(20, 8, 199).code.toString(), kept);
+        QCOMPARE(f.row(20, 8, 199).name.toString(), kept.left(80));
+        // Encoding every character took 5.7 s in an optimised build; the kept starts take a
+        // fraction of a second even with the sanitizers.
+        QVERIFY2(ms < 10000, qPrintable(QStringLiteral("%1 ms of processor time").arg(ms)));
+    }
+
+    // A row keeps 81 characters of its code, and a free text is a code with a ":" among them.
+    // A line whose only ":" came later was once read as a free text whose kept code lacked the
+    // ":", so the row vanished at the next save and open (found by fuzz_diet).
+    void aFreeTextIsToldByTheCharactersARowKeeps_data()
+    {
+        QTest::addColumn<QString>("codeLine");
+        QTest::addColumn<QString>("kept"); // empty: no row
+        const QString a79(79, u'a');
+        QTest::newRow("\":\" as the 81st character") << a79 + "b:" << a79 + "b:";
+        QTest::newRow("\":\" within, text cut") << a79 + ":bc" << a79 + ":b";
+        QTest::newRow("\":\" only as the 82nd") << a79 + "bc:"
+                                                << "";
+        QTest::newRow("after a leading \"*\"") << " *" + a79 + "bc: soppa"
+                                               << "";
+    }
+    void aFreeTextIsToldByTheCharactersARowKeeps()
+    {
+        QFETCH(QString, codeLine);
+        QFETCH(QString, kept);
+        Fixture f;
+        const QString file = f.path(QStringLiteral("fri.diet"));
+        QVERIFY(TextFile::writeLines(file, fileWith({codeLine, "300/0@port", "101", "10/10@g"})));
+        QVERIFY(f.reopen(file).opened);
+        const auto rowsRead = [&] {
+            QStringList codes;
+            for (int r = 1; r <= ComputationSize::RowsPerMeal; ++r)
+                if (!f.row(0, 0, r).isEmpty())
+                    codes << f.row(0, 0, r).code.toString();
+            return codes;
+        };
+        const QStringList expected = kept.isEmpty() ? QStringList{"101"} : QStringList{kept, "101"};
+        QCOMPARE(rowsRead(), expected);
+        QVERIFY(ComputationFiles::Save(DocumentOf(f.state), file, QStringLiteral("x")).saved);
+        QVERIFY(f.reopen(file).opened);
+        QCOMPARE(rowsRead(), expected);
+    }
+
     void aFailedSaveKeepsTheOldFile()
     {
         Fixture f;
@@ -441,6 +586,71 @@ private slots:
         QCOMPARE(f.state.recent.lunch.twins[1], QStringLiteral("Mjölk fett 3%{101}200@glas"));
         QCOMPARE(f.state.recent.snacks.shown, (QStringList{"Fabriksbar"}));
         QVERIFY(f.state.recent.breakfast.shown.isEmpty());
+    }
+
+    // The lists are gathered and sorted once; they must be the lists that adding the rows one by
+    // one in name order gives: the first row of a name wins, Swedish order, no trimming.
+    void mealTypeListsAreThoseOfRowByRowInsertion()
+    {
+        Fixture f;
+        const QStringList names{"Ägg",   "ägg", "Apelsin",   "Åkerbär",   "Zucchini", "Öl",  "Ål",
+                                "Ärter", "Ost", "10 nötter", "Écrevisse", "Übermat",  "ost", "Ost "};
+        int n = 0;
+        for (int d = 0; d < ComputationSize::Days; d += 3)
+            for (int m = 0; m < ComputationSize::Meals; ++m)
+                for (int r = 1 + d % 2; r <= 7; r += 2, ++n) {
+                    MealRow &row = f.state.computation->row(d, m, r);
+                    row.code.assign(QString::number(1000 + n));
+                    row.name.assign(names[(n * 5 + m) % names.size()]);
+                    row.grams = float(n % 9) * 12.5f;
+                    row.unitText.assign(n % 2 ? QStringLiteral("port") : QStringLiteral("g"));
+                }
+        ComputationFiles::RebuildMealTypeLists(*f.state.computation, f.state.recent);
+
+        ProgramState byRow;
+        for (int d = 0; d < ComputationSize::Days; ++d)
+            for (int m = 0; m < ComputationSize::Meals; ++m)
+                for (int r = 1; r <= ComputationSize::RowsPerMeal; ++r) {
+                    const MealRow &row = f.row(d, m, r);
+                    if (row.isEmpty())
+                        continue;
+                    ComputationFiles::AddToMealTypeList(byRow.recent, m, row.name.toString(),
+                                                        row.name.toString() + u'{' + row.code.toString() +
+                                                            u'}' + QString::number(std::llround(row.grams)) +
+                                                            u'@' + row.unitText.toString());
+                }
+        for (int m : {0, 1, 2, 3}) {
+            QCOMPARE(f.state.recent.forMeal(m).shown, byRow.recent.forMeal(m).shown);
+            QCOMPARE(f.state.recent.forMeal(m).twins, byRow.recent.forMeal(m).twins);
+        }
+        QCOMPARE(f.state.recent.snacks.count(), names.size());
+    }
+
+    // A full Computation of 37,611 different foods: one by one, each insertion searched the list
+    // so far (1.5 s in an optimised build); gathered and sorted once it is a fraction of that.
+    void mealTypeListsOfAFullComputationOfDifferentFoods()
+    {
+        Fixture f;
+        // Every row its own name, in no order (7919 is prime to 37,611).
+        int n = 0;
+        for (int d = 0; d < ComputationSize::Days; ++d)
+            for (int m = 0; m < ComputationSize::Meals; ++m)
+                for (int r = 1; r <= ComputationSize::RowsPerMeal; ++r, ++n) {
+                    MealRow &row = f.state.computation->row(d, m, r);
+                    row.code.assign(QString::number(n + 1)); // "0" would be an empty row
+                    row.name.assign(
+                        QStringLiteral("Livsmedel %1").arg((n * 7919) % 37611, 5, 10, QChar(u'0')));
+                    row.grams = 100;
+                }
+        const qint64 start = cpuMs();
+        ComputationFiles::RebuildMealTypeLists(*f.state.computation, f.state.recent);
+        const qint64 ms = cpuMs() - start;
+        QCOMPARE(f.state.recent.breakfast.count() + f.state.recent.lunch.count() +
+                     f.state.recent.dinner.count() + f.state.recent.snacks.count(),
+                 37611);
+        QVERIFY(std::is_sorted(f.state.recent.snacks.shown.cbegin(), f.state.recent.snacks.shown.cend(),
+                               SwedishLess));
+        QVERIFY2(ms < 10000, qPrintable(QStringLiteral("%1 ms of processor time").arg(ms)));
     }
 };
 

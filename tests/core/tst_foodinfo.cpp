@@ -50,9 +50,10 @@ private slots:
 
     void pieSlices()
     {
-        QVERIFY(EnergyPieSlices({0, 0, 0, 0}).isEmpty());
-        QVERIFY(EnergyPieSlices({5, 5, 0, 0}).isEmpty()); // 10 or less stays empty
-        const auto noAlcohol = EnergyPieSlices({20, 30, 49.5f, 0.5f});
+        const TextTable texts;
+        QVERIFY(EnergyPieSlices({0, 0, 0, 0}, texts).isEmpty());
+        QVERIFY(EnergyPieSlices({5, 5, 0, 0}, texts).isEmpty()); // 10 or less stays empty
+        const auto noAlcohol = EnergyPieSlices({20, 30, 49.5f, 0.5f}, texts);
         QCOMPARE(noAlcohol.size(), 3);
         QCOMPARE(noAlcohol[0].label, QStringLiteral("Prot"));
         QCOMPARE(noAlcohol[0].colour, int(Qt::green));
@@ -60,7 +61,7 @@ private slots:
         QCOMPARE(noAlcohol[1].colour, int(Qt::red));
         QCOMPARE(noAlcohol[2].label, QStringLiteral("Kolh"));
         QCOMPARE(noAlcohol[2].colour, int(Qt::blue));
-        const auto wine = EnergyPieSlices({1, 0, 13, 86});
+        const auto wine = EnergyPieSlices({1, 0, 13, 86}, texts);
         QCOMPARE(wine.size(), 4);
         QCOMPARE(wine[3].label, QStringLiteral("Alko"));
         QCOMPARE(wine[3].colour, int(Qt::yellow));

@@ -28,6 +28,13 @@ private slots:
         QTest::newRow("trailing comma") << "7," << 7.0f;
         QTest::newRow("sign only") << "-" << 0.0f;
         QTest::newRow("tab is not a blank") << "\t5" << 0.0f;
+        // Beyond a float the number would be infinity and make every sum it enters infinite.
+        QTest::newRow("beyond a float") << "1.5e55" << 0.0f;
+        QTest::newRow("beyond a float, negative") << "-1,5e55" << 0.0f;
+        QTest::newRow("beyond a double") << "1e400" << 0.0f;
+        QTest::newRow("just beyond a float") << "3.5e38" << 0.0f;
+        QTest::newRow("largest float") << "3.4028234e38" << 3.4028234e38f;
+        QTest::newRow("below the smallest float") << "1e-60" << 0.0f;
     }
     void textToNumber()
     {

@@ -1,3 +1,4 @@
+#include "base/TextFile.h"
 #include "food/NutrientCatalogue.h"
 #include "support/TestSupport.h"
 
@@ -80,6 +81,38 @@ private slots:
         const auto c = LoadNutrientCatalogue(folder.path());
         QVERIFY(!c.ok());
         QVERIFY(c.message.contains(QStringLiteral("nvnamn.txt")));
+    }
+
+    // A name file that leaves nutrients out would leave their headings and bar labels blank:
+    // the program refuses it and says which numbers are missing, runs of them as "from-to".
+    void aFileMissingNutrientsIsRefusedWithTheirNumbers_data()
+    {
+        QTest::addColumn<QList<int>>("leftOut");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("one") << QList<int>{36} << "36";
+        QTest::newRow("a run and the last") << QList<int>{40, 41, 42, 43, 44, 45, 86} << "40-45, 86";
+        QTest::newRow("the first two") << QList<int>{15, 16} << "15-16";
+        QList<int> all;
+        for (int n = Nutrient::First; n <= Nutrient::Last; ++n)
+            all << n;
+        QTest::newRow("every one (only comments)") << all << "15-86";
+    }
+    void aFileMissingNutrientsIsRefusedWithTheirNumbers()
+    {
+        QFETCH(QList<int>, leftOut);
+        QFETCH(QString, named);
+        TemporaryProgramFolder folder;
+        const QString path = folder.filePath(QStringLiteral("nvnamn.txt"));
+        QStringList lines = *TextFile::readLines(path);
+        lines.removeIf([&](const QString &line) {
+            return !line.startsWith(u'*') && leftOut.contains(line.left(2).toInt());
+        });
+        QVERIFY(TextFile::writeLines(path, lines));
+        const auto c = LoadNutrientCatalogue(folder.path());
+        QVERIFY(!c.ok());
+        QCOMPARE(
+            c.message,
+            QStringLiteral("Fel i namnfilen nvnamn.txt\n%1: näringsämnesnummer %2 saknas.").arg(path, named));
     }
 
     void deliveredFileNamesAll72Nutrients()

@@ -181,6 +181,31 @@ private slots:
         QVERIFY(!Csv::parse(QStringLiteral("\"open,1\n"), u',').ok());
     }
 
+    // A file must be UTF-8 to its last byte: a letter cut off at the end is as wrong as one cut
+    // off in the middle, and neither may vanish without a word.
+    void csvBytesMustBeWholeUtf8_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("whole letter at the end") << QByteArray("Nr;Namn\n1;Mj\xc3\xb6") << true;
+        QTest::newRow("two-byte letter cut at the end") << QByteArray("Nr;Namn\n1;Mj\xc3") << false;
+        QTest::newRow("three-byte sign cut at the end") << QByteArray("Nr;Pris\n1;5 \xe2\x82") << false;
+        QTest::newRow("four-byte sign cut at the end") << QByteArray("Nr;Namn\n1;\xf0\x9f\x98") << false;
+        QTest::newRow("letter cut before a line end") << QByteArray("Nr;Namn\n1;Mj\xc3\n") << false;
+        QTest::newRow("Windows-1252 letter") << QByteArray("Nr;Namn\n1;Mj\xf6lk\n") << false;
+    }
+    void csvBytesMustBeWholeUtf8()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, accepted);
+        const auto parsed = Csv::parseUtf8(bytes, u';', QStringLiteral("/data/mat.csv"));
+        QCOMPARE(parsed.ok(), accepted);
+        if (accepted)
+            QCOMPARE(*parsed, (QList<QStringList>{{"Nr", "Namn"}, {"1", "Mjö"}}));
+        else
+            QCOMPARE(parsed.message, QStringLiteral("/data/mat.csv är inte UTF-8-text"));
+    }
+
     void importsValuesUnknownsAndPortions()
     {
         writeSources(currentData());

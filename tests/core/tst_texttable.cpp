@@ -24,7 +24,9 @@ private slots:
     void everyIdTheCodeReadsIsInTheTable()
     {
         const TextTable texts;
-        const QRegularExpression read(QStringLiteral(R"re(\btext\(u"([A-Za-z0-9_.]+)"\))re"));
+        // An id read directly, or chosen first (text(flag ? u"TForm1.A" : u"TForm1.B")).
+        const QRegularExpression read(QStringLiteral(
+            R"re(\btext\(u"([A-Za-z0-9_.]+)"\)|\bu"((?:program|T[Ff]orm[A-Za-z0-9]*|EditLock)\.[A-Za-z0-9_.]+)")re"));
         QStringList missing;
         int found = 0;
         QDirIterator it(QStringLiteral(VELMORA_SOURCE_DIR "/src"),
@@ -36,8 +38,9 @@ private slots:
             const QString source = QString::fromUtf8(f.readAll());
             for (const auto &m : read.globalMatch(source)) {
                 ++found;
-                if (!texts.contains(m.captured(1)))
-                    missing.append(it.fileName() + QStringLiteral(": ") + m.captured(1));
+                const QString id = m.captured(1).isEmpty() ? m.captured(2) : m.captured(1);
+                if (!texts.contains(id))
+                    missing.append(it.fileName() + QStringLiteral(": ") + id);
             }
         }
         QVERIFY(found > 0);

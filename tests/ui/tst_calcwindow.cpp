@@ -2,6 +2,7 @@
 #include "app/ui/TForm1.h"
 #include "calc/RowEditing.h"
 #include "calc/ui/BarChartView.h"
+#include "calc/ui/MealGridEditor.h"
 #include "calc/ui/ResultViews.h"
 #include "food/SearchListModel.h"
 #include "norms/SettingsFile.h"
@@ -13,6 +14,7 @@
 #include "widgets/Dialogs.h"
 #include "widgets/StringGrid.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QBarCategoryAxis>
 #include <QBarSet>
@@ -96,6 +98,10 @@ struct Fixture {
         QTest::keyClick(target, commitKey);
     }
     MealRow &row(int r) { return state.computation->currentMeal()[r]; }
+    QPushButton *button(const char *name) const
+    {
+        return w->findChild<QPushButton *>(QString::fromLatin1(name));
+    }
 };
 
 } // namespace
@@ -118,10 +124,10 @@ private slots:
         QVERIFY(f.state.files.ComputationChanged);
         QCOMPARE(f.state.recent.all.count(), 1);
         QCOMPARE(f.state.recent.breakfast.count(), 1);
-        QVERIFY(f.w->MemoHogerklick->isVisible());
-        QVERIFY(f.w->TimerHogerKlick->isActive());
-        QCOMPARE(f.w->TimerHogerKlick->interval(), 3000);
-        QVERIFY(f.w->TimerHogerKlick->isSingleShot());
+        QVERIFY(f.w->MealGrid->MemoHogerklick->isVisible());
+        QVERIFY(f.w->MealGrid->TimerHogerKlick->isActive());
+        QCOMPARE(f.w->MealGrid->TimerHogerKlick->interval(), 3000);
+        QVERIFY(f.w->MealGrid->TimerHogerKlick->isSingleShot());
         QVERIFY(!f.state.app.FirstFoodHintPending);
         QVERIFY(f.w->windowTitle().endsWith(QStringLiteral("500 kcal/Frukost")));
         QVERIFY(f.w->MealButtons[0]->font().bold());
@@ -131,19 +137,19 @@ private slots:
         QCOMPARE(f.row(1).grams, 300.0f);
         QCOMPARE(f.cell(3, 1), QStringLiteral("300"));
         QCOMPARE(f.cell(1, 1), QStringLiteral("2,5"));
-        QCOMPARE(f.w->SelectedColumn, 4);
+        QCOMPARE(f.w->MealGrid->SelectedColumn, 4);
         QVERIFY(f.w->Edit1->hasFocus());
         // 300 g of 8 g protein per 100 g in the results.
         QCOMPARE(f.state.results->MealSums[0][0][Nutrient::index(Nutrient::Protein)], 24.0f);
         saveScreenshot(*f.w, QStringLiteral("calc_main"));
 
         // The hint hides itself and is shown once per run.
-        f.w->TimerHogerKlick->start(1);
-        QTRY_VERIFY(!f.w->MemoHogerklick->isVisible());
+        f.w->MealGrid->TimerHogerKlick->start(1);
+        QTRY_VERIFY(!f.w->MealGrid->MemoHogerklick->isVisible());
 
         // A second food lands in the next free row; grams typed directly.
         f.doubleClick(2);
-        QVERIFY(!f.w->MemoHogerklick->isVisible());
+        QVERIFY(!f.w->MealGrid->MemoHogerklick->isVisible());
         QCOMPARE(f.cell(0, 2), QStringLiteral("Smör"));
         f.type(2, 3, QStringLiteral("4,5"));
         QCOMPARE(f.cell(3, 2), QStringLiteral("4,5"));
@@ -228,16 +234,16 @@ private slots:
         f.doubleClick(0); // portion 120
         f.doubleClick(1); // portion 0.3
         f.w->StringGridMaltid->setCurrentCell(0, 3);
-        f.w->Button4->click();
+        f.w->MealGrid->Button4->click();
         QCOMPARE(f.row(1).grams, 132.0f);
         f.w->StringGridMaltid->setCurrentCell(1, 3);
-        f.w->Button4->click();
+        f.w->MealGrid->Button4->click();
         QCOMPARE(f.row(2).grams, 10.3f);
         // "-" on 5 g with portion 120 asks whether to delete the row.
         f.row(1).grams = 5;
         f.w->StringGridMaltid->setCurrentCell(0, 3);
         Dialogs::queueAnswer(Dialogs::Answer::Yes);
-        f.w->Button5->click();
+        f.w->MealGrid->Button5->click();
         QCOMPARE(Dialogs::lastMessage(), QStringLiteral("Vill du ta bort denna rad?"));
         QCOMPARE(f.cell(0, 1), QStringLiteral("Ost"));
         QCOMPARE(f.cell(0, 2), QString());
@@ -249,7 +255,7 @@ private slots:
         f.doubleClick(0);
         f.doubleClick(1);
         f.w->StringGridMaltid->setCurrentCell(0, 0);
-        f.w->Button6->click();
+        f.w->MealGrid->Button6->click();
         QCOMPARE(f.cell(0, 1), QStringLiteral("Ost"));
         f.w->ButtonAngra->click();
         QCOMPARE(f.cell(0, 1), QStringLiteral("Bröd"));
@@ -266,7 +272,7 @@ private slots:
             {QStringLiteral("Okänd")},
             {MakeTwinLine(QStringLiteral("Okänd"), QStringLiteral("9_9"), "1", "g")});
         f.choose(0);
-        f.w->AddFood(1, true);
+        f.w->MealGrid->AddFood(1, true);
         QCOMPARE(Dialogs::lastMessage(), QStringLiteral("Livsmedel med nr 9_9 finns ej."));
         QCOMPARE(f.cell(0, 1), QStringLiteral("Bröd"));
         QCOMPARE(f.cell(0, 2), QString());
@@ -278,7 +284,7 @@ private slots:
         f.doubleClick(0);
         f.doubleClick(1);
         f.choose(2);
-        f.w->AddFood(2, true);
+        f.w->MealGrid->AddFood(2, true);
         QCOMPARE(f.cell(0, 1), QStringLiteral("Bröd"));
         QCOMPARE(f.cell(0, 2), QStringLiteral("Smör"));
         QCOMPARE(f.cell(0, 3), QStringLiteral("Ost"));
@@ -335,13 +341,13 @@ private slots:
         StringGrid *g = f.w->StringGridMaltid;
         const QRect rect = g->visualRect(g->model()->index(0, 0));
         emit g->customContextMenuRequested(rect.center());
-        QVERIFY(f.w->ListBoxVikter->isVisible());
-        QCOMPARE(f.w->ListBoxVikter->item(1)->text(), QStringLiteral("103 g/dl"));
-        f.w->ListBoxVikterClick(f.w->ListBoxVikter->item(1));
-        QVERIFY(!f.w->ListBoxVikter->isVisible());
+        QVERIFY(f.w->MealGrid->ListBoxVikter->isVisible());
+        QCOMPARE(f.w->MealGrid->ListBoxVikter->item(1)->text(), QStringLiteral("103 g/dl"));
+        f.w->MealGrid->ListBoxVikterClick(f.w->MealGrid->ListBoxVikter->item(1));
+        QVERIFY(!f.w->MealGrid->ListBoxVikter->isVisible());
         QCOMPARE(f.cell(2, 1), QStringLiteral("dl"));
         QCOMPARE(f.cell(3, 1), QStringLiteral("103"));
-        QCOMPARE(f.w->SelectedColumn, 1);
+        QCOMPARE(f.w->MealGrid->SelectedColumn, 1);
     }
 
     void replaceAllNeedsARowAndAFood()
@@ -494,28 +500,34 @@ private slots:
     {
         Fixture f;
         f.doubleClick(0);
-        f.w->ButtonVisaSiffrorClick();
-        saveScreenshot(*f.w->Formsiffror, QStringLiteral("calc_numbers"));
-        StringGrid *numbers = f.w->Formsiffror->StringGrid1;
+        f.button("ButtonVisaSiffror")->click();
+        auto *numbersView = f.w->findChild<TFormsiffror *>(QStringLiteral("TFormsiffror"));
+        saveScreenshot(*numbersView, QStringLiteral("calc_numbers"));
+        StringGrid *numbers = numbersView->StringGrid1;
         QCOMPARE(numbers->Cells(1, 0), QStringLiteral("Bröd  120 gram"));
         QCOMPARE(numbers->Cells(0, 5), f.state.catalogue.DisplayName[19]);
         QCOMPARE(numbers->Cells(2, 5).trimmed(), QStringLiteral("9,6"));
         QCOMPARE(numbers->Cells(5, 5), QStringLiteral("10%"));
-        f.w->ButtonNvPerKgClick();
-        QCOMPARE(f.w->FormNvPerKg->StringGrid1->Cells(2, 5).trimmed(), QStringLiteral("1,0"));
-        f.w->ButtonNv100gClick();
-        QCOMPARE(f.w->FormNvPer100g->EditGram->text(), QStringLiteral("120"));
-        QCOMPARE(f.w->FormNvPer100g->StringGrid1->Cells(1, 5).trimmed(), QStringLiteral("8,0"));
-        f.w->ButtonEnergiCirkelClick();
-        QCOMPARE(f.w->FormEnergiCirkel->Chart1->chart()->title(), QStringLiteral("Bröd"));
-        QCOMPARE(f.w->FormEnergiCirkel->PieSeries1->count(), 3);
+        f.button("ButtonNvPerKg")->click();
+        QCOMPARE(f.w->findChild<TFormNvPerKg *>(QStringLiteral("TFormNvPerKg"))
+                     ->StringGrid1->Cells(2, 5)
+                     .trimmed(),
+                 QStringLiteral("1,0"));
+        f.button("ButtonNv100g")->click();
+        auto *per100g = f.w->findChild<TFormNvPer100g *>(QStringLiteral("TFormNvPer100g"));
+        QCOMPARE(per100g->EditGram->text(), QStringLiteral("120"));
+        QCOMPARE(per100g->StringGrid1->Cells(1, 5).trimmed(), QStringLiteral("8,0"));
+        f.button("ButtonEnergiCirkel")->click();
+        auto *circle = f.w->findChild<TFormEnergiCirkel *>(QStringLiteral("TFormEnergiCirkel"));
+        QCOMPARE(circle->Chart1->chart()->title(), QStringLiteral("Bröd"));
+        QCOMPARE(circle->PieSeries1->count(), 3);
     }
 
     void settingsWindow()
     {
         Fixture f;
-        TFormInst *inst = f.w->FormInst;
-        f.w->Installningar1->trigger();
+        TFormInst *inst = f.w->findChild<TFormInst *>(QStringLiteral("TFormInst"));
+        f.w->findChild<QAction *>(QStringLiteral("Installningar1"))->trigger();
         QVERIFY(inst->isVisible());
         saveScreenshot(*inst, QStringLiteral("calc_settings"));
         QCOMPARE(inst->StringGridMaltider->Cells(1, 1), QStringLiteral("25"));
@@ -561,7 +573,8 @@ private slots:
         TForm1 again(other);
         QVERIFY(again.FormCreate(f.folder.path()).ok);
         QCOMPARE(other.settings.MealShares[0], 0.5f);
-        QCOMPARE(again.FormInst->StringGridMaltider->Cells(1, 1), QStringLiteral("50"));
+        QCOMPARE(again.findChild<TFormInst *>(QStringLiteral("TFormInst"))->StringGridMaltider->Cells(1, 1),
+                 QStringLiteral("50"));
         QCOMPARE(other.settings.IdealEnergyDistribution[0], 20.0f);
     }
 
@@ -578,12 +591,12 @@ private slots:
     void textRowAndCodeEntry()
     {
         Fixture f;
-        f.w->AddTextRow(QStringLiteral("Kl 8: frukost"));
+        f.w->MealGrid->AddTextRow(QStringLiteral("Kl 8: frukost"));
         QCOMPARE(f.cell(0, 1), QStringLiteral("Kl 8: frukost"));
         QCOMPARE(f.cell(3, 1), QStringLiteral("-"));
-        QVERIFY(f.w->AddFoodByCode(QStringLiteral("11")));
+        QVERIFY(f.w->MealGrid->AddFoodByCode(QStringLiteral("11")));
         QCOMPARE(f.cell(0, 2), QStringLiteral("Bröd"));
-        QVERIFY(!f.w->AddFoodByCode(QStringLiteral("77")));
+        QVERIFY(!f.w->MealGrid->AddFoodByCode(QStringLiteral("77")));
         QCOMPARE(f.cell(0, 3), QString());
     }
 

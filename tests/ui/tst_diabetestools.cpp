@@ -403,7 +403,7 @@ private slots:
 
         // Another nutrient from the list: carbohydrates, item 21 - 16.
         dygn->ListBox1->setCurrentRow(5);
-        QCOMPARE(s.state.app.DayProfileNutrient, 21);
+        QCOMPARE(dygn->DayProfileNutrient, 21);
         QCOMPARE(dygn->Label1->text(), s.state.catalogue.DisplayName[21]);
         QVERIFY(near(barTops(dygn->Chart1->Series1), {{7.5, 200.0 / 3}, {12, 100.0 / 3}}));
 

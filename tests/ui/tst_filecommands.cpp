@@ -1,6 +1,7 @@
 #include "app/ProgramState.h"
 #include "app/ui/TForm1.h"
 #include "base/TextFile.h"
+#include "calc/RowEditing.h"
 #include "food/SearchListModel.h"
 #include "norms/ui/TFormNorm.h"
 #include "norms/ui/Tformnvval.h"
@@ -12,8 +13,10 @@
 #include "widgets/EditLock.h"
 #include "widgets/StringGrid.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListView>
@@ -60,8 +63,10 @@ struct Started {
     }
     int gridRowOfNorm(int number) const
     {
-        for (int r = 0; r < window->FormNorm->DBGridNorm->rowCount(); ++r)
-            if (window->FormNorm->DBGridNorm->item(r, 0)->text() == QString::number(number))
+        for (int r = 0;
+             r < window->findChild<TFormNorm *>(QStringLiteral("TFormNorm"))->DBGridNorm->rowCount(); ++r)
+            if (window->findChild<TFormNorm *>(QStringLiteral("TFormNorm"))->DBGridNorm->item(r, 0)->text() ==
+                QString::number(number))
                 return r;
         return -1;
     }
@@ -78,13 +83,13 @@ private slots:
     void theNormWindowInstallsTheChosenRow()
     {
         Started s;
-        TFormNorm &form = *s.window->FormNorm;
+        TFormNorm &form = *s.window->findChild<TFormNorm *>(QStringLiteral("TFormNorm"));
         QCOMPARE(s.state.norm.NormCaption, QStringLiteral("Norm: Kvinnor 31-60 år (standardnorm)"));
         QCOMPARE(form.DBGridNorm->horizontalHeaderItem(2)->text(), QStringLiteral("kJ"));
         QCOMPARE(form.DBGridNorm->horizontalHeaderItem(6)->text(), QStringLiteral("Kolh g"));
         QCOMPARE(form.DBGridNorm->horizontalHeaderItem(7)->text(), QStringLiteral("Retinol _mcg_"));
         QCOMPARE(form.DBGridNorm->columnCount(), 2 + 70);
-        s.window->StandardnormerSNR1->trigger();
+        s.window->findChild<QAction *>(QStringLiteral("StandardnormerSNR1"))->trigger();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         saveScreenshot(form, QStringLiteral("TFormNorm"));
 
@@ -125,7 +130,7 @@ private slots:
         Started s(passwordFile);
         for (const QString &t : typed)
             Dialogs::queueInput(t);
-        TFormNorm &form = *s.window->FormNorm;
+        TFormNorm &form = *s.window->findChild<TFormNorm *>(QStringLiteral("TFormNorm"));
         form.show();
         QTest::mouseClick(form.ButtonAndra, Qt::LeftButton);
         QCOMPARE(form.isUnlocked(), unlocked);
@@ -137,12 +142,13 @@ private slots:
     void theFixedPasswordIgnoresOpen()
     {
         AppState app;
+        const TextTable texts;
         app.EditLockPassword = QStringLiteral("OPEN");
         Dialogs::queueInput(QStringLiteral("open"));
-        QVERIFY(!EditLock::Unlock(nullptr, app.EditLockPassword, EditLock::Variant::FixedPassword));
+        QVERIFY(!EditLock::Unlock(nullptr, texts, app.EditLockPassword, EditLock::Variant::FixedPassword));
         QCOMPARE(Dialogs::lastMessage(), QStringLiteral("Fel lösenord!"));
         Dialogs::queueInput(QStringLiteral("tovalke"));
-        QVERIFY(EditLock::Unlock(nullptr, app.EditLockPassword, EditLock::Variant::FixedPassword));
+        QVERIFY(EditLock::Unlock(nullptr, texts, app.EditLockPassword, EditLock::Variant::FixedPassword));
         QCOMPARE(EditLock::UpperAscii(QStringLiteral("åbc")), QStringLiteral("åBC"));
     }
 
@@ -150,7 +156,7 @@ private slots:
     {
         Started s;
         Dialogs::queueInput(QStringLiteral("TOVALKE"));
-        TFormNorm &form = *s.window->FormNorm;
+        TFormNorm &form = *s.window->findChild<TFormNorm *>(QStringLiteral("TFormNorm"));
         form.show();
         form.UnlockNormTable();
         const int row = s.gridRowOfNorm(13);
@@ -167,14 +173,14 @@ private slots:
     void theNutrientSelectionIsAppliedByOkAndByTheCloseBox()
     {
         Started s;
-        Tformnvval &form = *s.window->Formnvval;
+        Tformnvval &form = *s.window->findChild<Tformnvval *>(QStringLiteral("Tformnvval"));
         // No selection file at first start: the default nine.
         QCOMPARE(s.state.selection.numbers(), (QList<int>{15, 16, 19, 20, 21, 28, 34, 36, 48}));
         QVERIFY(form.CheckBoxes[28]->isChecked());
         QVERIFY(!form.CheckBoxes[18]);
         QVERIFY(form.LabelAminosyror->isVisibleTo(&form) ==
                 s.state.catalogue.DisplayName[66].contains(QStringLiteral("ILE")));
-        s.window->Vljnringsmnen1->trigger();
+        s.window->findChild<QAction *>(QStringLiteral("Vljnringsmnen1"))->trigger();
         QVERIFY(form.isVisible());
         saveScreenshot(form, QStringLiteral("Tformnvval"));
         form.CheckBoxes[28]->setChecked(false);
@@ -197,7 +203,7 @@ private slots:
     void namedSelectionsAreStoredAndFetched()
     {
         Started s;
-        Tformnvval &form = *s.window->Formnvval;
+        Tformnvval &form = *s.window->findChild<Tformnvval *>(QStringLiteral("Tformnvval"));
         form.CheckBoxes[65]->setChecked(true);
         Dialogs::queueFileName(s.folder.filePath(QStringLiteral("mina")));
         QTest::mouseClick(form.ButtonSpara, Qt::LeftButton);
@@ -208,6 +214,21 @@ private slots:
         QTest::mouseClick(form.ButtonHamta, Qt::LeftButton);
         QVERIFY(form.CheckBoxes[65]->isChecked());
         QVERIFY(s.state.selection.isSelected(65));
+    }
+
+    void aNamedSelectionThatCannotBeTakenIsSaid()
+    {
+        Started s;
+        Tformnvval &form = *s.window->findChild<Tformnvval *>(QStringLiteral("Tformnvval"));
+        const QString file = s.folder.filePath(QStringLiteral("stor.nvval"));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(1000 * 1000, '\n'));
+        f.close();
+        Dialogs::queueFileName(file);
+        QTest::mouseClick(form.ButtonHamta, Qt::LeftButton);
+        QCOMPARE(Dialogs::lastMessage(), QStringLiteral("Filen %1 är för stor (över 65536 byte)").arg(file));
+        QCOMPARE(s.state.selection.numbers(), DefaultSelectionNumbers());
     }
 
     void saveAndOpenThroughTheMenus()
@@ -328,7 +349,8 @@ private slots:
         s.window->ListBoxLivsModel->setLines({"Mjölk", "Bröd"}, {"Mjölk{101}200@glas", "Bröd{2208}30@skiva"});
         s.window->AddFavourite(1);
         s.window->AddFavourite(1);
-        s.window->RememberFood(0);
+        RowEditing::RememberRecentFood(s.state.recent, 0, QStringLiteral("Mjölk"),
+                                       QStringLiteral("Mjölk{101}200@glas"));
         QTest::mouseClick(s.window->ButtonFavoriter, Qt::LeftButton);
         QCOMPARE(s.window->ListBoxLivsModel->visible(), QStringList{"Bröd"});
         QCOMPARE(s.window->ListBoxLivsModel->twinAt(0), QStringLiteral("Bröd{2208}30@skiva"));

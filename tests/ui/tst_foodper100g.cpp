@@ -1,5 +1,6 @@
 #include "app/ProgramState.h"
 #include "app/ui/TForm1.h"
+#include "food/ui/FoodInfoCommands.h"
 #include "food/ui/TFormVisaNv.h"
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
@@ -80,8 +81,8 @@ private slots:
         state.selection.Selected.fill(true);
         w.show();
 
-        w.ShowFoodPer100g(QStringLiteral("553"));
-        TFormVisaNv *v = w.FormVisaNv;
+        ShowFoodPer100g(*w.shell, state, QStringLiteral("553"));
+        TFormVisaNv *v = w.findChild<TFormVisaNv *>(QStringLiteral("TFormVisaNv"));
         QVERIFY(v && v->isVisible());
         QCOMPARE(v->windowTitle(), QStringLiteral("Näring per 100 g"));
         QVERIFY(!v->CheckBoxVisaAllaNv->isChecked() && !v->CheckBoxLatsta->isChecked() &&
@@ -96,15 +97,15 @@ private slots:
         QVERIFY(lines(v->ListBoxVisaNv1).isEmpty());
         QCOMPARE(sliceLabels(v->ChartEnergi), (QStringList{"Prot", "Fett", "Kolh"}));
         QVERIFY(TFormVisaNv::sliceTexts(v->ChartEnergi2).isEmpty());
-        QVERIFY(state.app.FoodEnergyShares[2] > 90);
+        QVERIFY(v->FoodEnergyShares[2] > 90);
 
         // The next food takes the left pane; the banana moves right with its pie.
-        w.ShowFoodPer100g(QStringLiteral("1907"));
+        ShowFoodPer100g(*w.shell, state, QStringLiteral("1907"));
         QCOMPARE(lines(v->ListBoxVisaNv).first(), QStringLiteral("Vin rött vol. % 14"));
         QCOMPARE(lines(v->ListBoxVisaNv1), banana);
         QCOMPARE(sliceLabels(v->ChartEnergi), (QStringList{"Prot", "Fett", "Kolh", "Alko"}));
         QCOMPARE(sliceLabels(v->ChartEnergi2), (QStringList{"Prot", "Fett", "Kolh"}));
-        QVERIFY(state.PreviousFoodEnergyShares[2] > 90);
+        QVERIFY(v->PreviousFoodEnergyShares[2] > 90);
 
         // Clicking a line selects the same line in the other pane.
         v->ListBoxVisaNv->scrollToItem(v->ListBoxVisaNv->item(4));
@@ -115,7 +116,7 @@ private slots:
 
         // Locked: the wine stays left, the milk goes right.
         v->CheckBoxLatsta->setChecked(true);
-        w.ShowFoodPer100g(QStringLiteral("123"));
+        ShowFoodPer100g(*w.shell, state, QStringLiteral("123"));
         QCOMPARE(lines(v->ListBoxVisaNv).first(), QStringLiteral("Vin rött vol. % 14"));
         QCOMPARE(lines(v->ListBoxVisaNv1).first(), QStringLiteral("Mjölk fett 3% berikad"));
         QCOMPARE(sliceLabels(v->ChartEnergi2), (QStringList{"Prot", "Fett", "Kolh"}));
@@ -129,9 +130,12 @@ private slots:
         ProgramState state;
         TForm1 w(state);
         QVERIFY(w.FormCreate(folder.path()).ok);
-        w.ShowFoodPer100g(QStringLiteral("1953")); // tap water
-        QCOMPARE(state.app.FoodEnergyShares, (std::array<float, 4>{0, 0, 0, 0}));
-        QVERIFY(TFormVisaNv::sliceTexts(w.FormVisaNv->ChartEnergi).isEmpty());
+        ShowFoodPer100g(*w.shell, state, QStringLiteral("1953")); // tap water
+        QCOMPARE(w.findChild<TFormVisaNv *>(QStringLiteral("TFormVisaNv"))->FoodEnergyShares,
+                 (std::array<float, 4>{0, 0, 0, 0}));
+        QVERIFY(
+            TFormVisaNv::sliceTexts(w.findChild<TFormVisaNv *>(QStringLiteral("TFormVisaNv"))->ChartEnergi)
+                .isEmpty());
     }
 
     void aCodeOnlyInThePreviousEditionIsNotShown()
@@ -140,11 +144,12 @@ private slots:
         ProgramState state;
         TForm1 w(state);
         QVERIFY(w.FormCreate(folder.path()).ok);
-        w.ShowFoodPer100g(QStringLiteral("553"));
-        w.ShowFoodPer100g(QStringLiteral("106"));
+        ShowFoodPer100g(*w.shell, state, QStringLiteral("553"));
+        ShowFoodPer100g(*w.shell, state, QStringLiteral("106"));
         QCOMPARE(Dialogs::lastMessage(), QStringLiteral("Livsmedel med nr 106 finns ej."));
-        QCOMPARE(lines(w.FormVisaNv->ListBoxVisaNv).first(), QStringLiteral("Banan"));
-        QVERIFY(lines(w.FormVisaNv->ListBoxVisaNvH).isEmpty());
+        QCOMPARE(lines(w.findChild<TFormVisaNv *>(QStringLiteral("TFormVisaNv"))->ListBoxVisaNv).first(),
+                 QStringLiteral("Banan"));
+        QVERIFY(lines(w.findChild<TFormVisaNv *>(QStringLiteral("TFormVisaNv"))->ListBoxVisaNvH).isEmpty());
     }
 
     void selectionOrAllNutrients()
@@ -156,12 +161,13 @@ private slots:
         state.selection.Selected.fill(false);
         state.selection.Selected[15] = true;
         state.selection.Selected[19] = true;
-        w.ShowFoodPer100g(QStringLiteral("553"));
-        QCOMPARE(lines(w.FormVisaNv->ListBoxVisaNv),
+        ShowFoodPer100g(*w.shell, state, QStringLiteral("553"));
+        QCOMPARE(lines(w.findChild<TFormVisaNv *>(QStringLiteral("TFormVisaNv"))->ListBoxVisaNv),
                  (QStringList{"Banan", "", "Energi kJ 396", "Protein g 1.1"}));
-        QTest::mouseClick(w.FormVisaNv->CheckBoxVisaAllaNv, Qt::LeftButton);
-        w.ShowFoodPer100g(QStringLiteral("553"));
-        QCOMPARE(w.FormVisaNv->ListBoxVisaNv->count(), 2 + 72);
+        QTest::mouseClick(w.findChild<TFormVisaNv *>(QStringLiteral("TFormVisaNv"))->CheckBoxVisaAllaNv,
+                          Qt::LeftButton);
+        ShowFoodPer100g(*w.shell, state, QStringLiteral("553"));
+        QCOMPARE(w.findChild<TFormVisaNv *>(QStringLiteral("TFormVisaNv"))->ListBoxVisaNv->count(), 2 + 72);
     }
 
     void aClickOnTheSearchListHidesTheWindowWhenChosen()
@@ -172,14 +178,15 @@ private slots:
         QVERIFY(w.FormCreate(folder.path()).ok);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.ShowFoodPer100g(QStringLiteral("553"));
+        ShowFoodPer100g(*w.shell, state, QStringLiteral("553"));
         QTest::mouseClick(w.ListBoxLivs->viewport(), Qt::LeftButton);
-        QVERIFY(w.FormVisaNv->isVisible()); // not chosen: stays
-        w.FormVisaNv->CheckBoxStayOnTop->setChecked(true);
+        QVERIFY(w.findChild<TFormVisaNv *>(QStringLiteral("TFormVisaNv"))->isVisible()); // not chosen: stays
+        w.findChild<TFormVisaNv *>(QStringLiteral("TFormVisaNv"))->CheckBoxStayOnTop->setChecked(true);
         QTest::mouseClick(w.ListBoxLivs->viewport(), Qt::RightButton);
-        QVERIFY(w.FormVisaNv->isVisible()); // the right-click opens the menu that shows it
+        QVERIFY(w.findChild<TFormVisaNv *>(QStringLiteral("TFormVisaNv"))
+                    ->isVisible()); // the right-click opens the menu that shows it
         QTest::mouseClick(w.ListBoxLivs->viewport(), Qt::LeftButton);
-        QVERIFY(!w.FormVisaNv->isVisible());
+        QVERIFY(!w.findChild<TFormVisaNv *>(QStringLiteral("TFormVisaNv"))->isVisible());
     }
 
     void productPages()

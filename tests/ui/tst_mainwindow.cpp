@@ -1,6 +1,8 @@
 #include "app/ProgramState.h"
 #include "app/ui/TForm1.h"
 #include "app/ui/TFormLadda.h"
+#include "base/TextFile.h"
+#include "calc/ui/MealGridEditor.h"
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
 #include "support/WindowTestScope.h"
@@ -10,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -38,7 +41,8 @@ private slots:
 
     void theLoadingWindowNamesTheThreeTablesWithTheirAttributions()
     {
-        TFormLadda w;
+        const TextTable texts;
+        TFormLadda w(texts);
         const QString tables = w.LabelTabeller->text();
         for (const char *line : {"Svensk mat: Livsmedelsverkets livsmedelsdatabas version 2025-10-29",
                                  "Norsk mat: Matvaretabellen 2024. Mattilsynet. www.matvaretabellen.no",
@@ -110,6 +114,46 @@ private slots:
         QVERIFY(s.message.contains(QStringLiteral("rad 2")));
     }
 
+    void aCatalogueMissingNutrientsStopsStartUpNamingThem()
+    {
+        TemporaryProgramFolder folder;
+        QStringList lines = *TextFile::readLines(folder.filePath(QStringLiteral("nvnamn.txt")));
+        lines.removeIf([](const QString &line) { return line.startsWith(u"2") || line.startsWith(u"86"); });
+        folder.writeText(QStringLiteral("nvnamn.txt"), lines);
+        ProgramState state;
+        TForm1 w(state);
+        const Status s = w.FormCreate(folder.path());
+        QVERIFY(!s.ok);
+        QVERIFY2(s.message.startsWith(QStringLiteral("Fel i namnfilen nvnamn.txt")), qPrintable(s.message));
+        QVERIFY2(s.message.endsWith(QStringLiteral("näringsämnesnummer 20-29, 86 saknas.")),
+                 qPrintable(s.message));
+    }
+
+    // The favourites, the settings and the program's nutrient selection are read at start-up; one
+    // far larger than such a file is refused, said, and its defaults stand.
+    void oversizedFilesInTheProgramFolderAreSaidAtStartUp()
+    {
+        TemporaryProgramFolder folder;
+        const QStringList names{QStringLiteral("favoriter.txt"), QStringLiteral("velmora.para"),
+                                QStringLiteral(".nvval.txt")};
+        for (const QString &name : names) {
+            QFile f(folder.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(1000 * 1000, '\n'));
+        }
+        ProgramState state;
+        TForm1 w(state);
+        const Status s = w.FormCreate(folder.path());
+        QVERIFY2(s.ok, qPrintable(s.message));
+        const QStringList shown = Dialogs::shownMessages();
+        QCOMPARE(shown.size(), names.size());
+        for (const QString &name : names)
+            QVERIFY2(shown.filter(u'/' + name + u' ').size() == 1, qPrintable(shown.join(u'\n')));
+        QCOMPARE(state.files.favourites.count(), 0);
+        QCOMPARE(state.selection.numbers(), DefaultSelectionNumbers());
+        QCOMPARE(state.settings.MealShareTexts, MealSettings{}.MealShareTexts);
+    }
+
     void groupListFollowsTheCountryBoxes()
     {
         TemporaryProgramFolder folder;
@@ -177,7 +221,7 @@ private slots:
         TForm1 w(state);
         QVERIFY(w.FormCreate(folder.path()).ok);
         putFood(state, 0, 0, 1);
-        w.PaintMealGrid();
+        w.MealGrid->PaintMealGrid();
         w.PaintMealButtons();
         w.Nyberkning1->trigger(); // unchanged Computation: no question
         QVERIFY(Dialogs::shownMessages().isEmpty());

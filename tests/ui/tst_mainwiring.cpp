@@ -3,6 +3,7 @@
 #include "app/ui/TForm1.h"
 #include "base/NumberText.h"
 #include "base/TextFile.h"
+#include "calc/ui/MealGridEditor.h"
 #include "food/SearchListModel.h"
 #include "food/ui/TFormVisaNv.h"
 #include "norms/ui/TFormInst.h"
@@ -86,10 +87,12 @@ private slots:
         // The right-click menu's first command shows the food per 100 g.
         QContextMenuEvent menu(QContextMenuEvent::Mouse, rect.center(),
                                w.ListBoxLivs->viewport()->mapToGlobal(rect.center()));
-        QTimer::singleShot(0, [&] { w.Visanringenper100g1->trigger(); });
+        QTimer::singleShot(0,
+                           [&] { w.findChild<QAction *>(QStringLiteral("Visanringenper100g1"))->trigger(); });
         QApplication::sendEvent(w.ListBoxLivs->viewport(), &menu);
-        QTRY_VERIFY(w.FormVisaNv && w.FormVisaNv->isVisible());
-        QCOMPARE(w.FormVisaNv->ListBoxVisaNv->item(0)->text(), shown);
+        auto foodWindow = [&w] { return w.findChild<TFormVisaNv *>(QStringLiteral("TFormVisaNv")); };
+        QTRY_VERIFY(foodWindow() && foodWindow()->isVisible());
+        QCOMPARE(foodWindow()->ListBoxVisaNv->item(0)->text(), shown);
         saveScreenshot(w, QStringLiteral("mainwindow-milk"));
 
         // Enter on a text with ":" writes a text row below the food.
@@ -130,7 +133,7 @@ private slots:
         const QString code = CodeFromTwinLine(w.ListBoxLivsModel->twinAt(line));
         QVERIFY(code.startsWith(QStringLiteral("dk")));
         w.ListBoxLivs->setCurrentIndex(w.ListBoxLivsModel->index(line, 0));
-        w.AddFood();
+        w.MealGrid->AddFood();
         const MealRow added = state.computation->row(0, 0, 1);
         QCOMPARE(added.name.toString(), shown);
         QCOMPARE(added.code.toString(), code);
@@ -190,17 +193,19 @@ private slots:
         ProgramState state;
         TForm1 w(state);
         QVERIFY(w.FormCreate(folder.path()).ok);
+        auto *inst = w.findChild<TFormInst *>(QStringLiteral("TFormInst"));
+        auto *norm = w.findChild<TFormNorm *>(QStringLiteral("TFormNorm"));
         state.settings.IdealEnergyDistribution = {1, 2, 3, 4, 5, 6};
-        w.FormInst->RefreshFromSettings();
-        QCOMPARE(w.FormInst->StringGridIdeal->Cells(1, 1), QStringLiteral("1"));
+        inst->RefreshFromSettings();
+        QCOMPARE(inst->StringGridIdeal->Cells(1, 1), QStringLiteral("1"));
         int row = -1;
-        for (int r = 0; r < w.FormNorm->DBGridNorm->rowCount(); ++r)
-            if (w.FormNorm->DBGridNorm->item(r, 0) && w.FormNorm->DBGridNorm->item(r, 0)->text() == u"3")
+        for (int r = 0; r < norm->DBGridNorm->rowCount(); ++r)
+            if (norm->DBGridNorm->item(r, 0) && norm->DBGridNorm->item(r, 0)->text() == u"3")
                 row = r;
         QVERIFY(row >= 0);
-        w.FormNorm->ChooseStandardNorm(row);
+        norm->ChooseStandardNorm(row);
         QVERIFY(state.settings.IdealEnergyDistribution[0] != 1.0f);
-        QVERIFY(qAbs(TextToNumber(w.FormInst->StringGridIdeal->Cells(1, 1)) -
+        QVERIFY(qAbs(TextToNumber(inst->StringGridIdeal->Cells(1, 1)) -
                      state.settings.IdealEnergyDistribution[0]) < 0.001f);
     }
 

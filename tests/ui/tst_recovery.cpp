@@ -4,6 +4,7 @@
 #include "app/ProgramState.h"
 #include "app/ui/TForm1.h"
 #include "base/TextFile.h"
+#include "calc/ui/MealGridEditor.h"
 #include "files/RecoveryCopy.h"
 #include "food/SearchListModel.h"
 #include "support/FakeFoodLookup.h"
@@ -47,7 +48,7 @@ QString addFirstFoundFood(TForm1 &w, const QString &search)
     if (line < 0)
         return {};
     w.ListBoxLivs->setCurrentIndex(w.ListBoxLivsModel->index(line));
-    w.AddFood();
+    w.MealGrid->AddFood();
     return w.State().computation->row(0, 0, w.State().computation->CurrentRow).name.toString();
 }
 
@@ -116,7 +117,7 @@ struct Started {
     void add(int line)
     {
         window->ListBoxLivs->setCurrentIndex(window->ListBoxLivsModel->index(line));
-        window->AddFood();
+        window->MealGrid->AddFood();
     }
     QString dir() const { return folder.path(); }
     bool copyExists() const { return RecoveryCopy::Exists(folder.path()); }
@@ -188,7 +189,7 @@ private slots:
 
         Dialogs::queueAnswer(restore ? Dialogs::Answer::Yes : Dialogs::Answer::No);
         NextStart next(folder.path());
-        QCOMPARE(Dialogs::shownMessages(), QStringList{RecoveryCopy::restoreQuestion()});
+        QCOMPARE(Dialogs::shownMessages(), QStringList{RecoveryCopy::restoreQuestion(next.state.texts)});
         const Computation &c = *next.state.computation;
         if (restore) {
             QCOMPARE(c.row(0, 0, 1).name.toString(), saved);
@@ -232,7 +233,7 @@ private slots:
         NextStart next(s.dir(), &s.foods);
         const QStringList shown = Dialogs::shownMessages();
         QCOMPARE(shown.size(), 2);
-        QCOMPARE(shown[0], RecoveryCopy::restoreQuestion());
+        QCOMPARE(shown[0], RecoveryCopy::restoreQuestion(next.state.texts));
         QVERIFY2(shown[1].contains(RecoveryCopy::checksumDiffers()), qPrintable(shown[1]));
         // Set aside under a dated name, and the message tells that name.
         QVERIFY(!RecoveryCopy::Exists(s.dir()));
@@ -240,7 +241,8 @@ private slots:
         QCOMPARE(aside.size(), 1);
         QCOMPARE(QFileInfo(QDir(s.dir()).filePath(aside[0])).size(), truncatedSize);
         QVERIFY(QDir(s.dir()).exists(QFileInfo(aside[0]).completeBaseName() + QStringLiteral(".info")));
-        QCOMPARE(shown[1].section(u'\n', 0, 1), RecoveryCopy::damaged(QDir(s.dir()).filePath(aside[0])));
+        QCOMPARE(shown[1].section(u'\n', 0, 1),
+                 RecoveryCopy::damaged(next.state.texts, QDir(s.dir()).filePath(aside[0])));
         // Nothing of it was opened.
         for (int d = 0; d < ComputationSize::Days; ++d)
             for (int m = 0; m < ComputationSize::Meals; ++m)

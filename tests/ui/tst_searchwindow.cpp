@@ -307,7 +307,7 @@ private slots:
                                      QStringLiteral("Lägg denna artikel i favoritlistan"),
                                      QStringLiteral("Produktinfo via www"),
                                      QStringLiteral("Visa även artiklar som UTGÅTT")}));
-        QCOMPARE(w.Visanringenper100g1->objectName(), QStringLiteral("Visanringenper100g1"));
+        QVERIFY(w.findChild<QAction *>(QStringLiteral("Visanringenper100g1")));
         QCOMPARE(w.Artikelnswww1->objectName(), QStringLiteral("Artikelnswww1"));
         w.PopupMenu1->close();
 

@@ -44,7 +44,7 @@ TFormDygn::TFormDygn(ProgramState &programState, QWidget *parent)
     buildControls();
     for (int item = 0; item < DayProfileListSize; ++item)
         ListBox1->addItem(state.catalogue.DisplayName[DayProfileNutrientOfItem(item)]);
-    ListBox1->setCurrentRow(DayProfileItemOfNutrient(state.app.DayProfileNutrient));
+    ListBox1->setCurrentRow(DayProfileItemOfNutrient(DayProfileNutrient));
     Label1->setText(nutrientName());
     ButtonNv->setText(nutrientName());
     KeepWindowTexts(this, state.texts, [this] { setTexts(); });
@@ -152,7 +152,7 @@ void TFormDygn::setTexts()
 
 QString TFormDygn::nutrientName() const
 {
-    const int n = state.app.DayProfileNutrient;
+    const int n = DayProfileNutrient;
     return Nutrient::isValid(n) ? state.catalogue.DisplayName[n] : QString();
 }
 
@@ -160,8 +160,8 @@ void TFormDygn::RedrawDayProfile()
 {
     const int day = state.computation->CurrentDay;
     const CalculationResults &results = *state.results;
-    DayProfileInput input{results.TimeSlotSums, results.DaySums[day], state.app.DayProfileNutrient,
-                          state.catalogue, state.texts};
+    DayProfileInput input{results.TimeSlotSums, results.DaySums[day], DayProfileNutrient, state.catalogue,
+                          state.texts};
     SlotCarbRatio ratios{};
     if (CheckBoxKolhberakning->isChecked()) {
         // Always from the factors as they stand, also after a file brought others.
@@ -194,7 +194,7 @@ void TFormDygn::ListBox1Click(int item)
     const int nutrient = DayProfileNutrientOfItem(item);
     if (nutrient < 0)
         return;
-    state.app.DayProfileNutrient = nutrient;
+    DayProfileNutrient = nutrient;
     Label1->setText(nutrientName());
     RedrawDayProfile();
 }

@@ -57,6 +57,10 @@ public slots:
     void ButtonOkaClick();
     void ButtonMinskaClick();
 
+public:
+    // The nutrient the view shows, kept for the whole run (16, kcal, at start).
+    int DayProfileNutrient = 16;
+
 signals:
     // "Förslag insulindos": the factor window is shown exactly while the suggestions are on.
     void insulinSuggestionsChanged(bool on);

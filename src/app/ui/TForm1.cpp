@@ -4,15 +4,16 @@
 #include "app/ProgramState.h"
 #include "app/StartupConfig.h"
 #include "files/FoodLists.h"
-#include "norms/ui/TFormInst.h"
 #include "widgets/Dialogs.h"
 #include "widgets/Shell.h"
+#include "widgets/WindowTexts.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -28,6 +29,11 @@ TForm1::TForm1(ProgramState &programState, QWidget *parent)
     buildFileControls();
     buildRecoveryCopy();
     installSubsystems();
+    // Opening any main menu closes the list of earlier Computations, also the subsystems' menus.
+    for (QMenu *menu : menuBar()->findChildren<QMenu *>())
+        connect(menu, &QMenu::aboutToShow, this, &TForm1::HideEarlierComputations);
+    // Last, so that the subsystems' commands and buttons get their texts too.
+    KeepWindowTexts(this, state.texts, [this] { applyTexts(); });
 }
 
 Status TForm1::FormCreate(const QString &programDir)
@@ -79,11 +85,15 @@ Status TForm1::FormCreate(const QString &programDir)
     // 14. Start in the extended layout.
     ButtonEnklareClick();
 
-    // The norm and nutrient-selection windows (the default norm), the favourites and the earlier
-    // Computations; then the settings window reads velmora.para and runs the first recalculation.
-    if (Status s = createFileWindows(); !s)
+    // The subsystems' start-up: the norm window installs the default norm, the nutrient
+    // selection is read, the settings window reads velmora.para and runs the first
+    // recalculation.
+    if (Status s = shell->runStartupSteps(); !s)
         return s;
-    FormInst->SettingsCreated();
+    UpdateCaption();
+
+    // The favourites, the recent foods and the earlier Computations.
+    loadFileLists();
 
     // The first search, so that the list is not empty when the window opens.
     StartSearchList();
@@ -95,8 +105,7 @@ Status TForm1::FormCreate(const QString &programDir)
 
 void TForm1::applyCountryControls()
 {
-    MealButtons[0]->setText(state.app.BreakfastShortName.isEmpty() ? QStringLiteral("Frukost")
-                                                                   : state.app.BreakfastShortName);
+    showBreakfastCaption();
     const bool hidden = state.app.CountryControlsHidden;
     Vljsprk1->menuAction()->setVisible(!hidden);
     CheckBoxDansk->setVisible(!hidden);
@@ -107,11 +116,8 @@ void TForm1::applyCountryControls()
 void TForm1::BuildVisibleGroupList()
 {
     ComboBoxSLVgrupp->clear();
-    ComboBoxSLVgrupp->addItem(QStringLiteral(" Livsmedelsgrupper"));
-    SearchOptions countryOptions;
-    countryOptions.swedish = CheckBoxSvensk->isChecked();
-    countryOptions.norwegian = CheckBoxNorsk->isChecked();
-    countryOptions.danish = CheckBoxDansk->isChecked();
+    ComboBoxSLVgrupp->addItem(state.texts.text(u"program.FoodGroupsHeading"));
+    const SearchOptions countryOptions = searchOptions();
     for (int i = 1; i < ComboBoxSLVgruppH->count(); ++i) {
         const QString group = ComboBoxSLVgruppH->itemText(i);
         if (group.isEmpty())
@@ -134,9 +140,9 @@ void TForm1::ButtonEnklareClick()
         if (auto *w = findChild<QWidget *>(QString::fromLatin1(name)))
             w->setVisible(shown);
     };
-    const bool toExtended = ButtonEnklare->text() == QStringLiteral("Visa fler funktioner.");
-    ButtonEnklare->setText(toExtended ? QStringLiteral("Visa enklare version.")
-                                      : QStringLiteral("Visa fler funktioner."));
+    const bool toExtended = !extendedLayout;
+    extendedLayout = toExtended;
+    showLayoutToggleCaption();
     for (const char *name : extended)
         setShown(name, toExtended);
     MemoHelp->setVisible(!toExtended);
@@ -153,21 +159,15 @@ bool TForm1::AskSaveBeforeDiscard()
         return true;
     // Whatever the answer, the work is on disk before the question can discard it.
     writeRecoveryCopy();
-    switch (
-        Dialogs::askYesNoCancel(this, QStringLiteral("Vill du spara denna beräkning innan en ny startas?"))) {
+    switch (Dialogs::askYesNoCancel(this, state.texts.text(u"program.AskSaveBeforeNew"))) {
     case Dialogs::Answer::Yes:
         // Going on after a failed save would throw the user's work away.
-        return SaveComputationCommand();
+        return SaveComputation();
     case Dialogs::Answer::No:
         return true;
     default:
         return false;
     }
-}
-
-bool TForm1::SaveComputationCommand()
-{
-    return SaveComputation();
 }
 
 bool TForm1::FormClose()

@@ -9,48 +9,30 @@
 #include <functional>
 
 struct ProgramState;
+struct SearchOptions;
+class BarChartView;
+class MealGridEditor;
+class SearchListModel;
 class Shell;
 class StringGrid;
 class QAction;
 class QButtonGroup;
+class QChartView;
 class QCheckBox;
 class QComboBox;
+class QKeyEvent;
 class QLineEdit;
 class QListView;
-class SearchListModel;
+class QListWidget;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
-class QToolButton;
-class QKeyEvent;
-class QStatusBar;
-class QTimer;
-class QVBoxLayout;
-
-class QListWidget;
-class TFormNorm;
-class Tformnvval;
-class TFormVisaNv;
-
-class QColor;
-// Registration and calculation
-class BarChartView;
-class QChartView;
-class QKeyEvent;
-class QListWidget;
-class QListWidgetItem;
 class QResizeEvent;
 class QSpinBox;
+class QStatusBar;
 class QTimer;
+class QToolButton;
 class QVBoxLayout;
-class TFormEnergiCirkel;
-class TFormInst;
-class TFormNvPer100g;
-class TFormNvPerKg;
-class TFormsiffror;
-
-// Text colour of meal-grid row `index` (1 based, repeating every nine rows).
-QColor MealRowColour(int index);
 
 // The main window: the meal grid of the current day and meal, the meal buttons, the day
 // selector and the search field with its food list.
@@ -68,7 +50,6 @@ public:
     bool NewComputation();
     void SelectDay(int day);
     void SelectMeal(int meal);
-    void PaintMealGrid();
     void PaintMealButtons();
     void UpdateCaption();
 
@@ -87,8 +68,10 @@ public:
     std::array<QToolButton *, 9> MealButtons{}; // SpeedButton1..4, 12..16
     QButtonGroup *MealButtonGroup = nullptr;
     QComboBox *ComboBox1 = nullptr; // day selector
-    StringGrid *StringGridMaltid = nullptr;
-    QLineEdit *Edit1 = nullptr; // search field
+    // The meal grid and its editing controls (Button3 to Button6, the unit list ListBoxVikter).
+    MealGridEditor *MealGrid = nullptr;
+    StringGrid *StringGridMaltid = nullptr; // MealGrid's grid
+    QLineEdit *Edit1 = nullptr;             // search field
     QListView *ListBoxLivs = nullptr;
     SearchListModel *ListBoxLivsModel = nullptr; // visible lines and their twins (ListBoxLivsH)
     QComboBox *ComboBoxSLVgrupp = nullptr;
@@ -113,13 +96,15 @@ private:
     bool FormClose();
     // Asks whether to save a changed Computation; false when the user cancelled.
     bool AskSaveBeforeDiscard();
-    // The save command of the Computation files.
-    bool SaveComputationCommand();
     void buildLayout();
     void connectFeatures();
     // Each subsystem puts its commands into the menus and its buttons into the window here.
     void installSubsystems();
     void buildMenus();
+    // The texts of the window's controls from the text table, now and at every language.
+    void applyTexts();
+    void showBreakfastCaption();
+    void showLayoutToggleCaption();
     void applyCountryControls();
 
     ProgramState &state;
@@ -132,7 +117,6 @@ public:
     void FilterByManufacturer(int index);
     // The company search: the names that hold "/" + the chosen company.
     void ComboBoxDabasChange(int index);
-    void RebuildGroupList();
     void ActivateDabas();
     void LoadDabas();
     // Right-click on the list: the item under `pos` (viewport coordinates) and the popup menu.
@@ -147,8 +131,9 @@ public:
     // Fills the list once as start-up ends: the country box of the country letter is ticked.
     void StartSearchList();
 
-    // What the search field hands to the meal rows: a text holding ":" (a free-text row), and
-    // a typed food code (true when it was taken and the search need not run).
+    // What the search field hands to the meal grid: a text holding ":" (a free-text row), and
+    // a typed food code (true when it was taken and the search need not run). Set to the meal
+    // grid's AddTextRow and AddFoodByCode; tests put their own in to see what is handed on.
     std::function<void(const QString &)> SearchFieldFreeText;
     std::function<bool(const QString &)> SearchFieldCodeEntry;
 
@@ -161,7 +146,6 @@ public:
     QTimer *TimerDabasInlasning = nullptr; // Dabas loading
     QStatusBar *StatusBar1 = nullptr;
     QMenu *PopupMenu1 = nullptr;
-    QAction *Visanringenper100g1 = nullptr;
     QAction *Artikelnswww1 = nullptr;
     QAction *LggfavoritListan1 = nullptr;
     QAction *TabortfavoritListan1 = nullptr;
@@ -176,8 +160,10 @@ private:
     // the list, or with no hits an empty search field.
     void afterNamedSearch(int hits);
     void selectFirstListItem();
+    // The food-country boxes, the DABAS box and the discontinued choice as the search takes them.
+    SearchOptions searchOptions() const;
 
-    // --- Computation files, norms, nutrient selection, clipboards, favourites (TForm1_files.cpp) ---
+    // --- Computation files, clipboards, favourites (TForm1_files.cpp) ---
 public:
     // "Spara Beräkning": false when cancelled or the ".diet" file could not be written.
     bool SaveComputation();
@@ -199,8 +185,6 @@ public:
     void ShowMealTypeFoods(int meal);
     void AddFavourite(int searchListIndex);
     void RemoveFavourite(int searchListIndex);
-    // Remembers the chosen search-list line among the recent foods (called by the add-food command).
-    void RememberFood(int searchListIndex);
 
     QAction *SparaBerkning1 = nullptr;
     QAction *Hmtaberkning1 = nullptr;
@@ -210,32 +194,27 @@ public:
     QAction *Klistrainmltid1 = nullptr;
     QAction *Kopieradag1 = nullptr;
     QAction *Klistraindag1 = nullptr;
-    QAction *StandardnormerSNR1 = nullptr;
-    QAction *Vljnringsmnen1 = nullptr;
     QMenu *Normer1 = nullptr;
     QMenu *Redigera1 = nullptr;
     QListWidget *ListBoxTidigareFiler = nullptr;
     QPushButton *ButtonClose = nullptr;
     QPushButton *ButtonFavoriter = nullptr;
     QPushButton *ButtonSenaste = nullptr;
-    TFormNorm *FormNorm = nullptr;
-    Tformnvval *Formnvval = nullptr;
 
 private:
     void buildFileControls();
-    // Creates the norm and nutrient-selection windows and reads the lists: part of start-up.
-    Status createFileWindows();
-    // After a file, norm or selection command: the central recalculation and the views.
+    // Start-up: the favourites, the recent foods and the list of earlier Computations.
+    void loadFileLists();
+    // The list of earlier Computations from the file state, after its fixed first item.
+    void refillEarlierComputations();
+    // After a file or clipboard command: the settings window follows an opened Computation's
+    // whole-day mode, then the central recalculation.
     void refreshAfterFileCommand();
     void fillSearchList(const FoodPairList &list);
-    void showOpenedCaption(const QString &fileName, const QString &dateText);
-    // --- Food registers, the per-100 g window and product pages (TForm1_foodinfo.cpp) ---
+    // --- Food registers and product pages (TForm1_foodinfo.cpp) ---
 public:
-    // "Visa näringen per 100g": the food's nutrients per 100 g beside the food shown before.
-    void ShowFoodPer100g(const QString &code);
     // "Produktinfo via www": opens the food's product page; gives the address (empty: none).
     QUrl OpenProductInfo(const QString &code);
-    TFormVisaNv *FormVisaNv = nullptr; // created on first use
     // Hands an address to the desktop's web browser; tests replace it.
     std::function<bool(const QUrl &)> OpenUrl;
 
@@ -266,33 +245,16 @@ private:
 
     // --- Registration and calculation (TForm1_editing.cpp, TForm1_charts.cpp) ---
 public:
-    // Recomputes every result and repaints the main window and the open result views.
+    // Recomputes every result and repaints the main window; the open views follow.
     void Recalculate();
-    // The food selected in the search list into the current meal: row 0 = the first free row;
-    // with `insert` the rows from `row` down move one step first.
-    void AddFood(int row = 0, bool insert = false);
-    // A typed national code straight into the first free row; false when the code is unknown.
-    bool AddFoodByCode(const QString &text);
-    // A heading row ("Kl 8: frukost") without weight or nutrients.
-    void AddTextRow(const QString &text);
-    // Commits a typed cell of the meal grid (Enter or an arrow key).
-    void CommitMealCell(int row, int column, const QString &text, bool byEnter);
     void SetChartTitle();
     void FillCharts();
     // Points per page of the bar chart for its height and the selected nutrient count.
     static int BarPageSize(int chartHeight, int selectedCount);
     void UpdateBarPageSize();
 
-    QPushButton *Button3 = nullptr; // OK
-    QPushButton *Button4 = nullptr; // +
-    QPushButton *Button5 = nullptr; // -
-    QPushButton *Button6 = nullptr; // Ta bort rad
     QPushButton *ButtonBytAlla = nullptr;
     QPushButton *ButtonAngra = nullptr;
-    QListWidget *ListBoxVikter = nullptr;
-    QPlainTextEdit *MemoHogerklick = nullptr;
-    QTimer *TimerHogerKlick = nullptr;
-    QAction *Installningar1 = nullptr;
     BarChartView *ChartStapel = nullptr;
     QChartView *ChartEnergi = nullptr;
     QChartView *ChartEnergiRek = nullptr;
@@ -308,27 +270,12 @@ public:
     QToolButton *SpeedButton11 = nullptr; // Dagar
     QCheckBox *CheckboxAlkohol = nullptr;
     QPlainTextEdit *MemoStapel = nullptr;
-    QPushButton *ButtonVisaSiffror = nullptr;
-    QPushButton *ButtonNvPerKg = nullptr;
-    QPushButton *ButtonEnergiCirkel = nullptr;
-    QPushButton *ButtonNv100g = nullptr;
-    TFormInst *FormInst = nullptr;
-    TFormsiffror *Formsiffror = nullptr;
-    TFormNvPerKg *FormNvPerKg = nullptr;
-    TFormNvPer100g *FormNvPer100g = nullptr;
-    TFormEnergiCirkel *FormEnergiCirkel = nullptr;
-    int SelectedColumn = 0;
     int BarPageSizeShown = 8;
     double BarAxisMaximum = 200;
 
 public slots:
-    void Button3Click();
-    void Button4Click();
-    void Button5Click();
-    void Button6Click();
     void ButtonBytAllaClick();
     void ButtonAngraClick();
-    void ListBoxVikterClick(QListWidgetItem *item);
     void Button1Click();
     void Button2Click();
     void ButtonProcentClick();
@@ -337,25 +284,20 @@ public slots:
     void SpeedButton8Click();
     void SetDisplayMode(int mode);
     void CheckboxAlkoholClick();
-    void ButtonVisaSiffrorClick();
-    void ButtonNvPerKgClick();
-    void ButtonEnergiCirkelClick();
-    void ButtonNv100gClick();
-    void Installningar1Click();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     void buildCalculationControls(QWidget *central, QVBoxLayout *middle, QVBoxLayout *right);
     void connectEditing();
-    void showUnitList(const QPoint &gridPos);
-    void deleteCurrentRow();
     void refreshDaySelector();
     void fillBarChart();
     void fillEnergyPies();
-    bool handleMealGridKey(QKeyEvent *key);
     // A letter typed in the meal grid starts a search instead.
     void typeIntoSearchField(const QString &text);
+    // The bar labels show percentages (the "%" button reads "Värde") instead of amounts.
+    bool barsInPercent = false;
+    // The extended layout is shown ("Visa enklare version." on ButtonEnklare).
+    bool extendedLayout = false;
 };

@@ -4,9 +4,11 @@
 #include "app/ui/TForm1.h"
 #include "calc/Recalculate.h"
 #include "calc/ui/BarChartView.h"
+#include "calc/ui/MealGridEditor.h"
 #include "calc/ui/ResultViews.h"
+#include "calc/ui/RowColours.h"
 #include "food/SearchListModel.h"
-#include "norms/ui/TFormInst.h"
+#include "widgets/MenuHelpers.h"
 #include "widgets/Shell.h"
 #include "widgets/StringGrid.h"
 
@@ -34,36 +36,21 @@
 
 namespace {
 
-// The nine series colours of the bar chart, repeated.
-const QRgb kBarColours[9] = {0x0000FF, 0xFF0000, 0x008000, 0xFF00FF, 0x800080,
-                             0x80FF80, 0xC0C0C0, 0x00FFFF, 0x400040};
-
-const char *const kMealWords[9] = {"Breakfast ", "Lunch ",   "Dinner ",  "Extra 1 ", "Extra 2 ",
-                                   "Extra 3 ",   "Extra 4 ", "Extra 5 ", "Extra 6 "};
-
-template <typename W> W *named(W *widget, const char *name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-QToolButton *modeButton(QWidget *parent, const char *name, const QString &text, QButtonGroup *group, int id)
+QToolButton *modeButton(QWidget *parent, const char *name, QButtonGroup *group, int id)
 {
     auto *b = named(new QToolButton(parent), name);
-    b->setText(text);
     b->setCheckable(true);
     group->addButton(b, id);
     return b;
 }
 
-QChartView *pieChart(QWidget *parent, const char *name, const QString &title, const char *seriesName)
+QChartView *pieChart(QWidget *parent, const char *name, const char *seriesName)
 {
     auto *view = named(new QChartView(parent), name);
     auto *chart = new QChart;
     auto *pie = new QPieSeries;
     pie->setObjectName(QString::fromLatin1(seriesName));
     chart->addSeries(pie);
-    chart->setTitle(title);
     chart->legend()->hide();
     chart->setAnimationOptions(QChart::NoAnimation);
     view->setChart(chart);
@@ -79,53 +66,27 @@ QPieSeries *pieOf(QChartView *view)
 
 } // namespace
 
-QColor MealRowColour(int index)
-{
-    static const QRgb colours[9] = {0x0000FF, 0xFF0000, 0x008000, 0xFF00FF, 0x800080,
-                                    0x00FF00, 0x808080, 0x00FFFF, 0x000000};
-    return QColor(colours[(index - 1) % 9]);
-}
-
 void TForm1::buildCalculationControls(QWidget *central, QVBoxLayout *middle, QVBoxLayout *right)
 {
-    // Editing buttons under the meal grid.
+    // Editing buttons under the meal grid: the meal grid's own, then the whole Computation's.
     auto *edit = new QHBoxLayout;
-    Button3 = named(new QPushButton(QStringLiteral("OK"), central), "Button3");
-    Button4 = named(new QPushButton(QStringLiteral("+"), central), "Button4");
-    Button5 = named(new QPushButton(QStringLiteral("-"), central), "Button5");
-    Button6 = named(new QPushButton(QStringLiteral("Ta bort rad"), central), "Button6");
-    ButtonBytAlla = named(new QPushButton(QStringLiteral("Byt alla"), central), "ButtonBytAlla");
-    ButtonAngra = named(new QPushButton(QStringLiteral("Ångra"), central), "ButtonAngra");
-    for (QPushButton *b : {Button3, Button4, Button5, Button6, ButtonBytAlla, ButtonAngra}) {
+    ButtonBytAlla = named(new QPushButton(central), "ButtonBytAlla");
+    ButtonAngra = named(new QPushButton(central), "ButtonAngra");
+    for (QPushButton *b : {MealGrid->Button3, MealGrid->Button4, MealGrid->Button5, MealGrid->Button6,
+                           ButtonBytAlla, ButtonAngra}) {
         b->setAutoDefault(false);
         edit->addWidget(b);
     }
     edit->addStretch();
     middle->addLayout(edit);
 
-    ListBoxVikter = named(new QListWidget(central), "ListBoxVikter");
-    ListBoxVikter->setStyleSheet(QStringLiteral("background-color: #A6CAF0"));
-    ListBoxVikter->setToolTip(QStringLiteral("Klicka på önskad enhet"));
-    ListBoxVikter->setVisible(false);
-    MemoHogerklick =
-        named(new QPlainTextEdit(QStringLiteral("Högerklick på livsmedlet visar olika enheter"), central),
-              "MemoHogerklick");
-    MemoHogerklick->setReadOnly(true);
-    MemoHogerklick->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    MemoHogerklick->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    MemoHogerklick->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    MemoHogerklick->setVisible(false);
-    TimerHogerKlick = named(new QTimer(this), "TimerHogerKlick");
-    TimerHogerKlick->setSingleShot(true);
-    TimerHogerKlick->setInterval(3000);
-
     // Result controls on the right.
     auto *modes = new QHBoxLayout;
-    modes->addWidget(new QLabel(QStringLiteral("Visa diagram för"), central));
+    modes->addWidget(named(new QLabel(central), "Label2"));
     auto *modeGroup = new QButtonGroup(this);
-    SpeedButton9 = modeButton(central, "SpeedButton9", QStringLiteral("Måltid"), modeGroup, 0);
-    SpeedButton10 = modeButton(central, "SpeedButton10", QStringLiteral("Dag"), modeGroup, 1);
-    SpeedButton11 = modeButton(central, "SpeedButton11", QStringLiteral("Dagar"), modeGroup, 2);
+    SpeedButton9 = modeButton(central, "SpeedButton9", modeGroup, 0);
+    SpeedButton10 = modeButton(central, "SpeedButton10", modeGroup, 1);
+    SpeedButton11 = modeButton(central, "SpeedButton11", modeGroup, 2);
     SpeedButton9->setChecked(true);
     for (QToolButton *b : {SpeedButton9, SpeedButton10, SpeedButton11})
         modes->addWidget(b);
@@ -135,20 +96,18 @@ void TForm1::buildCalculationControls(QWidget *central, QVBoxLayout *middle, QVB
 
     auto *types = new QHBoxLayout;
     auto *typeGroup = new QButtonGroup(this);
-    SpeedButton5 = modeButton(central, "SpeedButton5", QStringLiteral("Staplar"), typeGroup, 0);
-    SpeedButton6 = modeButton(central, "SpeedButton6", QStringLiteral("Energicirklar"), typeGroup, 1);
-    SpeedButton8 = modeButton(central, "SpeedButton8", QStringLiteral("Saknade värden"), typeGroup, 2);
-    SpeedButton8->setToolTip(QStringLiteral("Klicka här för att se vilka näringsämnen som saknas"));
+    SpeedButton5 = modeButton(central, "SpeedButton5", typeGroup, 0);
+    SpeedButton6 = modeButton(central, "SpeedButton6", typeGroup, 1);
+    SpeedButton8 = modeButton(central, "SpeedButton8", typeGroup, 2);
     SpeedButton5->setChecked(true);
     connect(SpeedButton5, &QToolButton::clicked, this, &TForm1::SpeedButton5Click);
     connect(SpeedButton6, &QToolButton::clicked, this, &TForm1::SpeedButton6Click);
     connect(SpeedButton8, &QToolButton::clicked, this, &TForm1::SpeedButton8Click);
-    ButtonProcent = named(new QPushButton(QStringLiteral("%"), central), "ButtonProcent");
-    Button1 = named(new QPushButton(QStringLiteral("Zoom -"), central), "Button1");
-    Button2 = named(new QPushButton(QStringLiteral("Zoom +"), central), "Button2");
+    ButtonProcent = named(new QPushButton(central), "ButtonProcent");
+    Button1 = named(new QPushButton(central), "Button1");
+    Button2 = named(new QPushButton(central), "Button2");
     Button2->setVisible(false);
     SpinButton1 = named(new QSpinBox(central), "SpinButton1");
-    SpinButton1->setPrefix(QStringLiteral("Sida "));
     SpinButton1->setMinimum(1);
     for (QWidget *w : std::initializer_list<QWidget *>{SpeedButton5, SpeedButton6, SpeedButton8,
                                                        ButtonProcent, Button1, Button2, SpinButton1})
@@ -163,57 +122,31 @@ void TForm1::buildCalculationControls(QWidget *central, QVBoxLayout *middle, QVB
     ChartStapel = named(new BarChartView(central), "ChartStapel");
     ChartStapel->setMinimumHeight(200);
     right->addWidget(ChartStapel, 3);
+    ChartStapel->chart()->setTitle(state.texts.text(u"TForm1.ChartStapelTitle"));
     MemoStapel = named(new QPlainTextEdit(ChartStapel), "MemoStapel");
-    MemoStapel->setPlainText(QStringLiteral("För att få staplar måste du ange hur stor\n"
-                                            "del av dagsbehovet som denna måltid ska ge.\n"
-                                            "Det gör du under Arkiv/Inställningar."));
     MemoStapel->setStyleSheet(QStringLiteral("color: red"));
     MemoStapel->setReadOnly(true);
     MemoStapel->setGeometry(20, 60, 300, 70);
     MemoStapel->setVisible(false);
 
     auto *pies = new QHBoxLayout;
-    ChartEnergi = pieChart(central, "ChartEnergi", QStringLiteral("Energifördelning VERKLIG"), "PieSeries1");
-    ChartEnergiRek =
-        pieChart(central, "ChartEnergiRek", QStringLiteral("Energifördelning IDEAL"), "PieSeries2");
+    ChartEnergi = pieChart(central, "ChartEnergi", "PieSeries1");
+    ChartEnergiRek = pieChart(central, "ChartEnergiRek", "PieSeries2");
     pies->addWidget(ChartEnergi, 1);
     pies->addSpacing(8);
     pies->addWidget(ChartEnergiRek, 1);
     right->addLayout(pies);
-    CheckboxAlkohol = named(new QCheckBox(QStringLiteral("Räkna med Alkohol"), central), "CheckboxAlkohol");
+    CheckboxAlkohol = named(new QCheckBox(central), "CheckboxAlkohol");
     CheckboxAlkohol->setChecked(true);
     CheckboxAlkohol->setVisible(false);
     right->addWidget(CheckboxAlkohol);
     connect(CheckboxAlkohol, &QCheckBox::clicked, this, &TForm1::CheckboxAlkoholClick);
 
+    // The row of buttons that open the subsystems' views (see Shell::functionButton).
     auto *views = new QHBoxLayout;
-    ButtonVisaSiffror =
-        named(new QPushButton(QStringLiteral("Näringen i siffror"), central), "ButtonVisaSiffror");
-    ButtonNvPerKg = named(new QPushButton(QStringLiteral("Per kg kroppsvikt"), central), "ButtonNvPerKg");
-    ButtonEnergiCirkel =
-        named(new QPushButton(QStringLiteral("Livsmedelscirkel"), central), "ButtonEnergiCirkel");
-    ButtonNv100g = named(new QPushButton(QStringLiteral("Näring per 100g"), central), "ButtonNv100g");
-    for (QPushButton *b : {ButtonVisaSiffror, ButtonNvPerKg, ButtonEnergiCirkel, ButtonNv100g})
-        views->addWidget(b);
     views->addStretch();
     right->addLayout(views);
     shell->setFunctionButtonArea(views);
-    connect(ButtonVisaSiffror, &QPushButton::clicked, this, &TForm1::ButtonVisaSiffrorClick);
-    connect(ButtonNvPerKg, &QPushButton::clicked, this, &TForm1::ButtonNvPerKgClick);
-    connect(ButtonEnergiCirkel, &QPushButton::clicked, this, &TForm1::ButtonEnergiCirkelClick);
-    connect(ButtonNv100g, &QPushButton::clicked, this, &TForm1::ButtonNv100gClick);
-
-    Installningar1 = new QAction(QStringLiteral("Inställningar"), this);
-    Installningar1->setObjectName(QStringLiteral("Installningar1"));
-    Arkiv1->insertAction(Avsluta1, Installningar1);
-    connect(Installningar1, &QAction::triggered, this, &TForm1::Installningar1Click);
-
-    FormInst = new TFormInst(
-        state, [this] { Recalculate(); }, this);
-    Formsiffror = new TFormsiffror(this);
-    FormNvPerKg = new TFormNvPerKg(this);
-    FormNvPer100g = new TFormNvPer100g(this);
-    FormEnergiCirkel = new TFormEnergiCirkel(this);
 
     connectEditing();
 }
@@ -222,27 +155,15 @@ void TForm1::Recalculate()
 {
     ::Recalculate(state);
     const bool wholeDay = state.settings.WholeDayMode;
-    MealButtons[0]->setText(wholeDay                                 ? QStringLiteral("Hela dagen")
-                            : state.app.BreakfastShortName.isEmpty() ? QStringLiteral("Frukost")
-                                                                     : state.app.BreakfastShortName);
+    showBreakfastCaption();
     MealButtons[0]->setMinimumWidth(wholeDay ? 374 : 0);
     for (int m = 1; m < ComputationSize::Meals; ++m)
         MealButtons[m]->setVisible(!wholeDay);
     if (wholeDay)
         MealButtons[0]->setChecked(true);
 
-    PaintMealGrid();
+    MealGrid->PaintMealGrid();
     refreshDaySelector();
-    const ResultViewContext context{StringGridMaltid->SelectedRow(),
-                                    StringGridMaltid->Cells(3, std::max(1, StringGridMaltid->SelectedRow())),
-                                    ComboBox1->currentText()};
-    // Hidden views are filled when they are shown, not on every key stroke.
-    if (state.app.NumbersViewActive && Formsiffror->isVisible())
-        Formsiffror->fill(state, context);
-    if (state.app.PerKgViewActive && FormNvPerKg->isVisible())
-        FormNvPerKg->fill(state, context);
-    if (FormNvPer100g->isVisible())
-        FormNvPer100g->fill(state);
     SetChartTitle();
     FillCharts();
     UpdateCaption();
@@ -258,7 +179,7 @@ void TForm1::refreshDaySelector()
     const int kj = Nutrient::index(Nutrient::EnergyKJ);
     for (int d = 0; d < ComputationSize::Days; ++d) {
         const QString text =
-            (res.DaySums[d][kj] > 0.1f ? QStringLiteral("DAG%1") : QStringLiteral("dag%1")).arg(d + 1);
+            state.texts.text(res.DaySums[d][kj] > 0.1f ? u"TForm1.DayEaten" : u"TForm1.Day").arg(d + 1);
         if (ComboBox1->itemText(d) != text)
             ComboBox1->setItemText(d, text);
     }
@@ -268,25 +189,25 @@ void TForm1::refreshDaySelector()
 
 void TForm1::SetChartTitle()
 {
+    const TextTable &texts = state.texts;
     const bool missing = state.app.MissingValuesMode;
+    const QString missingTitle = texts.text(u"program.ChartMissingTitle");
     const QString day = ComboBox1->currentText();
     QString title;
     switch (state.app.DisplayMode) {
-    case 0:
-        title =
-            (missing ? QStringLiteral("Antal livsmedel som saknar näringsuppgift ")
-                     : QStringLiteral("% of recommended intake for ")) +
-            (state.settings.WholeDayMode ? QStringLiteral("one day ")
-                                         : QString::fromLatin1(kMealWords[state.computation->CurrentMeal])) +
-            day;
+    case 0: {
+        const QString meal =
+            state.settings.WholeDayMode
+                ? texts.text(u"program.ChartOneDay")
+                : texts.text(QStringLiteral("program.ChartMeal%1").arg(state.computation->CurrentMeal + 1));
+        title = (missing ? missingTitle : texts.text(u"program.ChartMealTitle")) + meal + day;
         break;
+    }
     case 1:
-        title = missing ? QStringLiteral("Antal livsmedel som saknar näringsuppgift ")
-                        : QStringLiteral("Näring i % av behovet för hela ") + day;
+        title = missing ? missingTitle : texts.text(u"program.ChartDayTitle") + day;
         break;
     default:
-        title = missing ? QStringLiteral("Antal livsmedel som saknar näringsuppgift ")
-                        : QStringLiteral("Näring i % av dagsbehovet för perioden");
+        title = missing ? missingTitle : texts.text(u"program.ChartPeriodTitle");
     }
     ChartStapel->chart()->setTitle(title);
 }
@@ -326,8 +247,6 @@ void TForm1::FillCharts()
     UpdateBarPageSize();
     fillBarChart();
     fillEnergyPies();
-    if (state.app.FoodEnergyCircleMode && FormEnergiCirkel->isVisible())
-        FormEnergiCirkel->fill(state, StringGridMaltid->SelectedRow());
 }
 
 void TForm1::fillBarChart()
@@ -338,6 +257,7 @@ void TForm1::fillBarChart()
     const int d = comp.CurrentDay, m = comp.CurrentMeal;
     const int mode = s.app.DisplayMode;
     const bool missingMode = s.app.MissingValuesMode;
+    const UnitResults unit = ResultsOfUnit(res, mode, d, m);
     const float share = s.settings.MealShares[m];
     auto scaled = [share](float v) { return share <= 0.001f ? 0.0f : v / share; };
 
@@ -356,17 +276,13 @@ void TForm1::fillBarChart()
     // The "Saknade värden" button is red when a shown nutrient lacks values anywhere in the mode.
     bool anyMissing = false;
     for (int i = 0; i < count && !anyMissing; ++i) {
-        const int j = Nutrient::index(selected[i]);
-        const int c = mode == 0   ? res.MealMissing[d][m][j]
-                      : mode == 1 ? res.DayMissing[d][j]
-                                  : res.PeriodMissing[j];
-        anyMissing = c > 0;
+        anyMissing = unit.missing[Nutrient::index(selected[i])] > 0;
     }
     SpeedButton8->setStyleSheet(anyMissing ? QStringLiteral("color: red") : QStringLiteral("color: #000080"));
 
     QHorizontalStackedBarSeries *series = ChartStapel->series();
     QStringList labels;
-    const bool showPercent = ButtonProcent->text() == QStringLiteral("Värde");
+    const bool showPercent = barsInPercent;
     // The bars are planned first and then written into the existing bar sets where their
     // number allows, since rebuilding the series costs more than the whole recalculation.
     struct PlannedSet {
@@ -377,7 +293,7 @@ void TForm1::fillBarChart()
     std::vector<PlannedSet> sets;
     sets.reserve(ComputationSize::RowsPerMeal);
     auto newSet = [&sets](int index) {
-        sets.push_back(PlannedSet{QColor(kBarColours[index % 9]), {}});
+        sets.push_back(PlannedSet{BarColour(index), {}});
         return &sets.back();
     };
 
@@ -386,12 +302,10 @@ void TForm1::fillBarChart()
         for (int i = last - 1; i >= first; --i) {
             const int n = selected[i];
             const int j = Nutrient::index(n);
-            const int c = mode == 0   ? res.MealMissing[d][m][j]
-                          : mode == 1 ? res.DayMissing[d][j]
-                                      : res.PeriodMissing[j];
+            const int c = unit.missing[j];
             set->append(c * 10);
-            labels << (s.catalogue.ShortName[n] + QStringLiteral("   ")).left(15) + QString::number(c) +
-                          QStringLiteral(" st");
+            labels << (s.catalogue.ShortName[n] + QStringLiteral("   ")).left(15) +
+                          s.texts.text(u"program.ChartMissingCount").arg(c);
         }
     } else {
         if (mode == 0) {
@@ -424,14 +338,10 @@ void TForm1::fillBarChart()
             const int j = Nutrient::index(n);
             QString value;
             if (showPercent) {
-                const float pct = mode == 0   ? scaled(res.MealPercent[d][m][j])
-                                  : mode == 1 ? res.DayPercent[d][j]
-                                              : res.PeriodPercent[j];
+                const float pct = mode == 0 ? scaled(unit.percent[j]) : unit.percent[j];
                 value = QString::number(double(pct), 'f', 0) + QStringLiteral("%");
             } else {
-                const float amount = mode == 0   ? res.MealSums[d][m][j]
-                                     : mode == 1 ? res.DaySums[d][j]
-                                                 : res.PeriodAverage[j];
+                const float amount = unit.sums[j];
                 value = ViewNumber(amount, s.catalogue.Decimals[n], 6) + s.catalogue.UnitName[n];
             }
             labels << (s.catalogue.ShortName[n] + QStringLiteral(" ")).left(13) + value;
@@ -478,19 +388,16 @@ void TForm1::fillBarChart()
 
 void TForm1::fillEnergyPies()
 {
-    const CalculationResults &res = *state.results;
     const Computation &comp = *state.computation;
-    const EnergyShares &shares = state.app.DisplayMode == 0
-                                     ? res.MealEnergyShares[comp.CurrentDay][comp.CurrentMeal]
-                                 : state.app.DisplayMode == 1 ? res.DayEnergyShares[comp.CurrentDay]
-                                                              : res.PeriodEnergyShares;
-    FillEnergyPie(pieOf(ChartEnergi), shares[EnergyShare::Protein], shares[EnergyShare::Fat],
+    const EnergyShares &shares =
+        ResultsOfUnit(*state.results, state.app.DisplayMode, comp.CurrentDay, comp.CurrentMeal).energyShares;
+    FillEnergyPie(pieOf(ChartEnergi), state.texts, shares[EnergyShare::Protein], shares[EnergyShare::Fat],
                   shares[EnergyShare::Carbohydrate], shares[EnergyShare::Alcohol]);
     QPieSeries *ideal = pieOf(ChartEnergiRek);
     const auto &dist = state.settings.IdealEnergyDistribution;
-    FillEnergyPie(ideal, dist[0], dist[1], dist[2], 0);
+    FillEnergyPie(ideal, state.texts, dist[0], dist[1], dist[2], 0);
     if (shares[EnergyShare::Alcohol] > 1) {
-        QPieSlice *slice = ideal->append(QStringLiteral("Alko max"), 5);
+        QPieSlice *slice = ideal->append(state.texts.text(u"program.PieAlcoholMax"), 5);
         slice->setBrush(Qt::yellow);
         slice->setLabelVisible(true);
         slice->setLabelPosition(QPieSlice::LabelInsideHorizontal);
@@ -515,8 +422,10 @@ void TForm1::Button2Click()
 
 void TForm1::ButtonProcentClick()
 {
-    ButtonProcent->setText(ButtonProcent->text() == QStringLiteral("%") ? QStringLiteral("Värde")
-                                                                        : QStringLiteral("%"));
+    // The caption names what the next click shows.
+    barsInPercent = !barsInPercent;
+    ButtonProcent->setText(
+        state.texts.text(barsInPercent ? u"TForm1.ButtonProcentValue" : u"TForm1.ButtonProcentPercent"));
     Recalculate();
 }
 
@@ -567,42 +476,4 @@ void TForm1::CheckboxAlkoholClick()
 {
     state.app.AlcoholFactor = CheckboxAlkohol->isChecked() ? 2900 : 0;
     Recalculate();
-}
-
-void TForm1::ButtonVisaSiffrorClick()
-{
-    state.app.NumbersViewActive = true;
-    Formsiffror->show();
-    Formsiffror->raise();
-    Recalculate();
-}
-
-void TForm1::ButtonNvPerKgClick()
-{
-    state.app.PerKgViewActive = true;
-    FormNvPerKg->show();
-    FormNvPerKg->raise();
-    Recalculate();
-}
-
-void TForm1::ButtonNv100gClick()
-{
-    FormNvPer100g->show();
-    FormNvPer100g->raise();
-    Recalculate();
-}
-
-void TForm1::ButtonEnergiCirkelClick()
-{
-    state.app.FoodEnergyCircleMode = true;
-    FormEnergiCirkel->show();
-    FormEnergiCirkel->raise();
-    FormEnergiCirkel->fill(state, StringGridMaltid->SelectedRow());
-}
-
-void TForm1::Installningar1Click()
-{
-    FormInst->show();
-    FormInst->raise();
-    FormInst->activateWindow();
 }

@@ -2,6 +2,7 @@
 #include "app/ProgramState.h"
 #include "app/ui/TForm1.h"
 #include "calc/Recalculate.h"
+#include "calc/ui/RowColours.h"
 #include "food/SearchListModel.h"
 #include "widgets/Shell.h"
 #include "widgets/StringGrid.h"
@@ -67,38 +68,6 @@ void TForm1::MealButtonClick(int meal)
     if (again)
         ShowMealTypeFoods(meal);
     SelectMeal(meal);
-}
-
-void TForm1::PaintMealGrid()
-{
-    const QLocale locale;
-    const MealRows &rows = state.computation->currentMeal();
-    const bool mealMode = state.app.DisplayMode == 0;
-    StringGridMaltid->setUpdatesEnabled(false);
-    for (int r = 1; r <= ComputationSize::RowsPerMeal; ++r) {
-        const MealRow &row = rows[r];
-        if (row.isEmpty()) {
-            for (int c = 0; c < 5; ++c)
-                StringGridMaltid->SetCells(c, r, QString());
-            continue;
-        }
-        const float count = row.portionGrams <= 0.01f ? 0.0f : row.grams / row.portionGrams;
-        StringGridMaltid->SetCells(0, r, row.name.toString());
-        StringGridMaltid->SetCells(1, r,
-                                   count <= 0.01f ? QStringLiteral("-") : locale.toString(count, 'f', 1));
-        StringGridMaltid->SetCells(2, r, row.unitText.toString());
-        StringGridMaltid->SetCells(3, r,
-                                   row.grams <= 0.01f
-                                       ? QStringLiteral("-")
-                                       : locale.toString(row.grams, 'f', row.grams > 9.9f ? 0 : 1));
-        StringGridMaltid->SetCells(4, r, row.timeText.toString());
-        // In meal mode each row has the colour of its bar segments.
-        const QBrush colour(mealMode ? MealRowColour(r) : QColor(Qt::black));
-        for (int c = 0; c < 5; ++c)
-            if (QTableWidgetItem *it = StringGridMaltid->item(StringGrid::tableRow(r), c))
-                it->setForeground(colour);
-    }
-    StringGridMaltid->setUpdatesEnabled(true);
 }
 
 void TForm1::PaintMealButtons()

@@ -1,9 +1,15 @@
 // The main window's controls and menus.
+#include "app/ProgramState.h"
 #include "app/ui/TForm1.h"
+#include "calc/MealNames.h"
+#include "calc/ui/MealGridEditor.h"
 #include "food/SearchListModel.h"
+#include "widgets/MenuHelpers.h"
 #include "widgets/StringGrid.h"
 
 #include <QButtonGroup>
+#include <QChart>
+#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -11,9 +17,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -22,38 +30,21 @@ namespace {
 const char *const kMealButtonNames[9] = {"SpeedButton1",  "SpeedButton2",  "SpeedButton3",
                                          "SpeedButton4",  "SpeedButton12", "SpeedButton13",
                                          "SpeedButton14", "SpeedButton15", "SpeedButton16"};
-const char *const kMealButtonCaptions[9] = {"Frukost", "Lunch", "Middag", "Mm1", "Mm2",
-                                            "Mm3",     "Mm4",   "Mm5",    "Mm6"};
-
-template <typename W> W *named(W *widget, const char *name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-const char *const kHelpText = "Så här gör du:\n"
-                              "1. Skriv början av ett livsmedels namn i sökfältet.\n"
-                              "2. Dubbelklicka på livsmedlet i listan; det hamnar i den valda måltiden.\n"
-                              "3. Skriv antal, gram eller klockslag i måltidstabellen och tryck Enter.\n"
-                              "4. Välj måltid med knapparna och dag i listan ovanför tabellen.";
 
 } // namespace
 
 void TForm1::buildMenus()
 {
-    Arkiv1 = menuBar()->addMenu(QStringLiteral("Arkiv"));
-    Arkiv1->setObjectName(QStringLiteral("Arkiv1"));
-    Nyberkning1 = Arkiv1->addAction(QStringLiteral("Ny beräkning"));
-    Nyberkning1->setObjectName(QStringLiteral("Nyberkning1"));
+    // The menu headings of the window; the subsystems put their commands into them by name.
+    Arkiv1 = menuNamed(menuBar(), QStringLiteral("Arkiv1"));
+    Nyberkning1 = actionNamed(Arkiv1, QStringLiteral("Nyberkning1"));
     connect(Nyberkning1, &QAction::triggered, this, &TForm1::Nyberkning1Click);
     Arkiv1->addSeparator();
-    Avsluta1 = Arkiv1->addAction(QStringLiteral("Avsluta"));
-    Avsluta1->setObjectName(QStringLiteral("Avsluta1"));
+    Avsluta1 = actionNamed(Arkiv1, QStringLiteral("Avsluta1"));
     connect(Avsluta1, &QAction::triggered, this, &QWidget::close);
 
-    Vljsprk1 = menuBar()->addMenu(QStringLiteral("Välj språk"));
-    Vljsprk1->setObjectName(QStringLiteral("Vljsprk1"));
-    QAction *swedish = Vljsprk1->addAction(QStringLiteral("Svenska"));
+    Vljsprk1 = menuNamed(menuBar(), QStringLiteral("Vljsprk1"));
+    QAction *swedish = actionNamed(Vljsprk1, QStringLiteral("Svenska1"));
     swedish->setCheckable(true);
     swedish->setChecked(true);
 }
@@ -69,12 +60,11 @@ void TForm1::buildLayout()
     // Left: the search field, the food-country boxes, the group list and the food list.
     auto *left = new QVBoxLayout;
     Edit1 = named(new QLineEdit(central), "Edit1");
-    Edit1->setPlaceholderText(QStringLiteral("Sök livsmedel"));
     left->addWidget(Edit1);
     auto *countries = new QHBoxLayout;
-    CheckBoxSvensk = named(new QCheckBox(QStringLiteral("Svensk mat"), central), "CheckBoxSvensk");
-    CheckBoxNorsk = named(new QCheckBox(QStringLiteral("Norsk mat"), central), "CheckBoxNorsk");
-    CheckBoxDansk = named(new QCheckBox(QStringLiteral("Dansk mat"), central), "CheckBoxDansk");
+    CheckBoxSvensk = named(new QCheckBox(central), "CheckBoxSvensk");
+    CheckBoxNorsk = named(new QCheckBox(central), "CheckBoxNorsk");
+    CheckBoxDansk = named(new QCheckBox(central), "CheckBoxDansk");
     CheckBoxSvensk->setChecked(true);
     countries->addWidget(CheckBoxSvensk);
     countries->addWidget(CheckBoxNorsk);
@@ -101,7 +91,6 @@ void TForm1::buildLayout()
     MealButtonGroup->setExclusive(true);
     for (int m = 0; m < 9; ++m) {
         auto *b = named(new QToolButton(central), kMealButtonNames[m]);
-        b->setText(QString::fromUtf8(kMealButtonCaptions[m]));
         b->setCheckable(true);
         b->setAutoRaise(false);
         MealButtonGroup->addButton(b, m);
@@ -113,30 +102,25 @@ void TForm1::buildLayout()
     meals->addStretch();
     ComboBox1 = named(new QComboBox(central), "ComboBox1");
     for (int d = 1; d <= 21; ++d)
-        ComboBox1->addItem(QStringLiteral("dag%1").arg(d));
+        ComboBox1->addItem(state.texts.text(u"TForm1.Day").arg(d));
     connect(ComboBox1, &QComboBox::activated, this, &TForm1::ComboBox1Change);
     meals->addWidget(ComboBox1);
     middle->addLayout(meals);
 
-    StringGridMaltid = named(new StringGrid(5, 200, central), "StringGridMaltid");
-    const char *const headers[5] = {"Livsmedel", "Antal", "Enhet", "Gram", "klockan"};
-    const int widths[5] = {248, 47, 50, 45, 37};
-    for (int c = 0; c < 5; ++c) {
-        StringGridMaltid->SetCells(c, 0, QString::fromUtf8(headers[c]));
-        StringGridMaltid->setColumnWidth(c, widths[c]);
-    }
-    StringGridMaltid->horizontalHeader()->setStretchLastSection(true);
-    StringGridMaltid->setToolTip(
-        QStringLiteral("Högerklick visar enhetsvikter. Skriv gram, antal eller klockslag+ Enter"));
+    MealGrid = new MealGridEditor({*state.computation, state.foods, state.recent,
+                                   state.files.ComputationChanged, state.app, state.texts},
+                                  central);
+    MealGrid->setFoodList(ListBoxLivs, ListBoxLivsModel);
+    StringGridMaltid = MealGrid->StringGridMaltid;
     middle->addWidget(StringGridMaltid, 1);
     columns->addLayout(middle, 3);
 
     // Right: the help text and the layout toggle.
     auto *right = new QVBoxLayout;
-    MemoHelp = named(new QPlainTextEdit(QString::fromUtf8(kHelpText), central), "MemoHelp");
+    MemoHelp = named(new QPlainTextEdit(central), "MemoHelp");
     MemoHelp->setReadOnly(true);
     right->addWidget(MemoHelp, 1);
-    ButtonEnklare = named(new QPushButton(QStringLiteral("Visa fler funktioner."), central), "ButtonEnklare");
+    ButtonEnklare = named(new QPushButton(central), "ButtonEnklare");
     ButtonEnklare->setVisible(false); // not part of the window's design; start-up clicks it once
     connect(ButtonEnklare, &QPushButton::clicked, this, &TForm1::ButtonEnklareClick);
     right->addWidget(ButtonEnklare);
@@ -145,4 +129,40 @@ void TForm1::buildLayout()
 
     setCentralWidget(central);
     resize(1180, 720);
+}
+
+void TForm1::applyTexts()
+{
+    Edit1->setPlaceholderText(state.texts.text(u"TForm1.Edit1Placeholder"));
+    showBreakfastCaption();
+    showLayoutToggleCaption();
+    ButtonProcent->setText(
+        state.texts.text(barsInPercent ? u"TForm1.ButtonProcentValue" : u"TForm1.ButtonProcentPercent"));
+    SpinButton1->setPrefix(state.texts.text(u"TForm1.SpinButton1Prefix"));
+    ChartEnergi->chart()->setTitle(state.texts.text(u"TForm1.ChartEnergiTitle"));
+    ChartEnergiRek->chart()->setTitle(state.texts.text(u"TForm1.ChartEnergiRekTitle"));
+    ListBoxTidigareFiler->item(0)->setText(state.texts.text(u"TForm1.ListBoxTidigareFilerClose"));
+    if (ComboBoxDabas->count() > 0)
+        ComboBoxDabas->setItemText(0, state.texts.text(u"TForm1.ComboBoxDabasTitle"));
+    if (ComboBoxSLVgrupp->count() > 0)
+        ComboBoxSLVgrupp->setItemText(0, state.texts.text(u"program.FoodGroupsHeading"));
+    if (ComboBoxSLVgruppH->count() > 0)
+        ComboBoxSLVgruppH->setItemText(0, state.texts.text(u"program.FoodGroupsHeading"));
+    refreshDaySelector();
+}
+
+void TForm1::showBreakfastCaption()
+{
+    // In whole-day mode the first meal button stands for the whole day; otherwise country.txt
+    // may give breakfast a name of its own.
+    MealButtons[0]->setText(state.settings.WholeDayMode ? WholeDayTitle(state.texts)
+                            : state.app.BreakfastShortName.isEmpty()
+                                ? state.texts.text(u"TForm1.SpeedButton1")
+                                : state.app.BreakfastShortName);
+}
+
+void TForm1::showLayoutToggleCaption()
+{
+    ButtonEnklare->setText(
+        state.texts.text(extendedLayout ? u"TForm1.ButtonEnklareSimpler" : u"TForm1.ButtonEnklareMore"));
 }

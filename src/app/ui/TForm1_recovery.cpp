@@ -39,7 +39,7 @@ void TForm1::OfferRecoveryCopy()
     if (!RecoveryCopy::Exists(dir)) {
         // Companions left behind by a removal cut short are no copy.
         RecoveryCopy::Remove(dir);
-    } else if (Dialogs::askYesNo(this, RecoveryCopy::restoreQuestion()) != Dialogs::Answer::Yes) {
+    } else if (Dialogs::askYesNo(this, RecoveryCopy::restoreQuestion(state.texts)) != Dialogs::Answer::Yes) {
         RecoveryCopy::Remove(dir);
     } else if (const auto outcome = RecoveryCopy::Restore(DocumentOf(state), state.app.ProgramDirectory);
                outcome.restored) {
@@ -49,7 +49,7 @@ void TForm1::OfferRecoveryCopy()
     } else {
         // Kept under another name for a look, never offered again, never opened half.
         const auto aside = RecoveryCopy::SetAside(dir, QDateTime::currentDateTime());
-        QStringList text{aside ? RecoveryCopy::damaged(*aside) : aside.message};
+        QStringList text{aside ? RecoveryCopy::damaged(state.texts, *aside) : aside.message};
         text << outcome.messages;
         Dialogs::information(this, text.join(u'\n'));
     }

@@ -3,10 +3,10 @@
 #include "app/ProgramState.h"
 #include "app/ui/TForm1.h"
 #include "food/FoodNameLists.h"
-#include "food/RegisterDatabase.h"
 #include "food/SearchList.h"
 #include "food/SearchListModel.h"
 #include "widgets/Dialogs.h"
+#include "widgets/MenuHelpers.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -18,7 +18,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
-#include <QShortcut>
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -46,8 +45,6 @@ private:
     TForm1 *form;
 };
 
-const QString kShortText = QStringLiteral("Minst två tecken behövs för att söka");
-
 // How often the Dabas load updates its count in the status bar.
 constexpr int kDabasProgressStep = 500;
 
@@ -56,16 +53,13 @@ constexpr int kDabasProgressStep = 500;
 void TForm1::buildSearchControls(QVBoxLayout *column)
 {
     QWidget *owner = Edit1->parentWidget();
-    Edit1->setToolTip(QStringLiteral("Skriv sökord här."));
     Edit1->setStyleSheet(QStringLiteral("QLineEdit { color: red; }"));
     Edit1->installEventFilter(new SearchFieldKeys(this, Edit1));
-    ComboBoxSLVgrupp->setToolTip(QStringLiteral("Söker på grupp i Livsmedelsverkets tabell"));
 
-    CheckBoxSnabbSok = new QCheckBox(QStringLiteral("Snabbsökning"), owner);
+    CheckBoxSnabbSok = new QCheckBox(owner);
     CheckBoxSnabbSok->setObjectName(QStringLiteral("CheckBoxSnabbSok"));
-    CheckBoxSnabbSok->setToolTip(QStringLiteral("Söker utan Enter"));
     CheckBoxSnabbSok->setChecked(true);
-    CheckBoxDabas = new QCheckBox(QStringLiteral("DABAS"), owner);
+    CheckBoxDabas = new QCheckBox(owner);
     CheckBoxDabas->setObjectName(QStringLiteral("CheckBoxDabas"));
     auto *options = new QHBoxLayout;
     options->addWidget(CheckBoxSnabbSok);
@@ -82,7 +76,7 @@ void TForm1::buildSearchControls(QVBoxLayout *column)
     ComboBoxFabrikantH->setVisible(false);
     ComboBoxDabas = new QComboBox(owner);
     ComboBoxDabas->setObjectName(QStringLiteral("ComboBoxDabas"));
-    ComboBoxDabas->addItem(QStringLiteral("  Select company"));
+    ComboBoxDabas->addItem(state.texts.text(u"TForm1.ComboBoxDabasTitle"));
     ComboBoxDabas->setVisible(false);
     auto *filters = new QHBoxLayout;
     filters->addWidget(ComboBoxFabrikant, 1);
@@ -105,24 +99,16 @@ void TForm1::buildSearchControls(QVBoxLayout *column)
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Visanringenper100g1 = PopupMenu1->addAction(QStringLiteral("Visa näringen per 100g"));
-    Visanringenper100g1->setObjectName(QStringLiteral("Visanringenper100g1"));
-    Artikelnswww1 = PopupMenu1->addAction(QStringLiteral("Produktinfo via www"));
-    Artikelnswww1->setObjectName(QStringLiteral("Artikelnswww1"));
-    VisaUtgatt1 = PopupMenu1->addAction(QStringLiteral("Visa även artiklar som UTGÅTT"));
-    VisaUtgatt1->setObjectName(QStringLiteral("VisaUtgatt1"));
+    Artikelnswww1 = actionNamed(PopupMenu1, QStringLiteral("Artikelnswww1"));
+    VisaUtgatt1 = actionNamed(PopupMenu1, QStringLiteral("VisaUtgatt1"));
     ListBoxLivs->setContextMenuPolicy(Qt::CustomContextMenu);
 
     // Hidden from the menus; reached only by its shortcut.
-    Skpnamn1 = new QAction(QStringLiteral("Sök på namn"), this);
+    Skpnamn1 = new QAction(this);
     Skpnamn1->setObjectName(QStringLiteral("Skpnamn1"));
     Skpnamn1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     Skpnamn1->setShortcutContext(Qt::WindowShortcut);
     addAction(Skpnamn1);
-
-    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), ListBoxLivs);
-    escape->setContext(Qt::WidgetShortcut);
-    connect(escape, &QShortcut::activated, Edit1, [this] { Edit1->setFocus(); });
 
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     connect(TimerDabasInlasning, &QTimer::timeout, this, &TForm1::LoadDabas);
@@ -146,8 +132,7 @@ void TForm1::LoadSearchLists()
     // The registers are opened before the lists are read; without them the lists stay empty
     // (start-up has already reported why).
     if (state.registers) {
-        QSqlDatabase db = state.registers->database().connection();
-        NameListsLoad load = LoadStartupNameLists(db);
+        NameListsLoad load = LoadStartupNameLists(*state.registers);
         search.lists = std::move(load.lists);
         if (!load.status)
             Dialogs::information(this, load.status.message);
@@ -156,7 +141,7 @@ void TForm1::LoadSearchLists()
         search.lists.groups = GroupsOf(search.lists.national);
 
     ComboBoxSLVgruppH->clear();
-    ComboBoxSLVgruppH->addItem(QStringLiteral(" Livsmedelsgrupper"));
+    ComboBoxSLVgruppH->addItem(state.texts.text(u"program.FoodGroupsHeading"));
     ComboBoxSLVgruppH->addItems(search.lists.groups);
     search.GroupCount = int(search.lists.groups.size());
 }
@@ -164,14 +149,13 @@ void TForm1::LoadSearchLists()
 void TForm1::StartSearchList()
 {
     const QString country = state.app.CountryCode;
-    if (country == u"N")
-        CheckBoxNorsk->setChecked(true);
-    else if (country == u"D")
-        CheckBoxDansk->setChecked(true);
-    else if (country == u"S" || country == u"X" || country == u"E")
-        CheckBoxSvensk->setChecked(true);
-    RebuildGroupList();
-    Edit1->setText(country == u"E" ? QStringLiteral("Find") : QStringLiteral("Sök"));
+    SearchOptions boxes = searchOptions();
+    TickCountryBox(country, boxes);
+    CheckBoxSvensk->setChecked(boxes.swedish);
+    CheckBoxNorsk->setChecked(boxes.norwegian);
+    CheckBoxDansk->setChecked(boxes.danish);
+    BuildVisibleGroupList();
+    Edit1->setText(state.texts.text(country == u"E" ? u"TForm1.Edit1Find" : u"TForm1.Edit1Search"));
     Edit1->selectAll();
     FillSearchList(QStringLiteral("banan"));
 }
@@ -181,13 +165,18 @@ int TForm1::FillSearchList(const QString &text)
     ComboBoxSLVgrupp->setCurrentIndex(0);
     ComboBoxFabrikant->setCurrentIndex(0);
     state.search.ListMode = QStringLiteral("namn");
+    return ::FillSearchList(state.search.lists, text, searchOptions(), *ListBoxLivsModel);
+}
+
+SearchOptions TForm1::searchOptions() const
+{
     SearchOptions options;
     options.swedish = CheckBoxSvensk->isChecked();
     options.norwegian = CheckBoxNorsk->isChecked();
     options.danish = CheckBoxDansk->isChecked();
     options.dabas = CheckBoxDabas->isChecked();
     options.showDiscontinued = state.search.ShowDiscontinued;
-    return ::FillSearchList(state.search.lists, text, options, *ListBoxLivsModel);
+    return options;
 }
 
 void TForm1::selectFirstListItem()
@@ -241,11 +230,6 @@ void TForm1::ComboBoxDabasChange(int index)
     ListBoxLivs->setFocus();
 }
 
-void TForm1::RebuildGroupList()
-{
-    BuildVisibleGroupList();
-}
-
 bool TForm1::Edit1KeyPress(QKeyEvent *event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
@@ -273,7 +257,7 @@ bool TForm1::Edit1KeyPress(QKeyEvent *event)
         return true;
     }
     if (text.size() < 2) {
-        Dialogs::information(this, kShortText);
+        Dialogs::information(this, state.texts.text(u"program.SearchTooShort"));
         return true;
     }
     if (SearchFieldCodeEntry && SearchFieldCodeEntry(text))
@@ -301,12 +285,12 @@ void TForm1::CountryBoxClick()
     const int hits = FillSearchList(text);
     state.search.LastSearchText = text;
     afterNamedSearch(hits);
-    RebuildGroupList();
+    BuildVisibleGroupList();
 }
 
 void TForm1::VisaUtgatt1Click()
 {
-    switch (Dialogs::askYesNoCancel(this, QStringLiteral("Visa också artiklar som UTGÅTT"))) {
+    switch (Dialogs::askYesNoCancel(this, state.texts.text(u"program.AskShowDiscontinued"))) {
     case Dialogs::Answer::Yes:
         state.search.ShowDiscontinued = true;
         break;
@@ -322,11 +306,11 @@ void TForm1::VisaUtgatt1Click()
 void TForm1::Skpnamn1Click()
 {
     QString answer;
-    if (!Dialogs::inputText(this, QStringLiteral("Skriv ett ord att söka på (t.ex. soppa)"),
-                            QStringLiteral("Sökord+ENTER"), answer))
+    if (!Dialogs::inputText(this, state.texts.text(u"TForm1.SearchNameTitle"),
+                            state.texts.text(u"program.SearchWordEnter"), answer))
         return;
     if (answer.size() < 2) {
-        Dialogs::information(this, kShortText);
+        Dialogs::information(this, state.texts.text(u"program.SearchTooShort"));
         return;
     }
     FillSearchList(answer);
@@ -339,12 +323,11 @@ void TForm1::Skpnamn1Click()
 
 void TForm1::ActivateDabas()
 {
-    Dialogs::information(this, QStringLiteral("OBS! Dabas-produkter är ofta ofullständigt deklarerade och "
-                                              "produkter kan utgå i kommande uppdateringar"));
+    Dialogs::information(this, state.texts.text(u"program.DabasWarning"));
     if (state.app.DabasLoaded) {
         ComboBoxDabas->setVisible(!ComboBoxDabas->isVisible());
     } else {
-        StatusBar1->showMessage(QStringLiteral("Wait while reading"));
+        StatusBar1->showMessage(state.texts.text(u"TForm1.DabasReading"));
         StatusBar1->setVisible(true);
         // The load runs from the event loop, so the window can show the status bar first.
         if (!TimerDabasInlasning->isActive())
@@ -361,12 +344,11 @@ void TForm1::LoadDabas()
     FoodNameList dabas;
     QString problem;
     if (!state.registers) {
-        problem = QStringLiteral("Livsmedelsregistren är inte öppna.");
+        problem = state.texts.text(u"program.RegistersNotOpen");
     } else {
-        QSqlDatabase db = state.registers->database().connection();
-        NameListLoad load = LoadFoodNameList(db, QStringLiteral("dabas"), true, [this](int n) {
+        NameListLoad load = LoadDabasNameList(*state.registers, [this](int n) {
             if (n % kDabasProgressStep == 0) {
-                StatusBar1->showMessage(QString::number(n) + QStringLiteral(" products. Wait!!!"));
+                StatusBar1->showMessage(state.texts.text(u"TForm1.DabasProducts").arg(n));
                 StatusBar1->repaint(); // the load holds the event loop
             }
         });
@@ -374,12 +356,12 @@ void TForm1::LoadDabas()
         if (!load.status)
             problem = load.status.message;
     }
-    StatusBar1->showMessage(QString::number(dabas.count()) + QStringLiteral(" products. Wait!!!"));
+    StatusBar1->showMessage(state.texts.text(u"TForm1.DabasProducts").arg(dabas.count()));
     const QStringList companies = DistinctGroups(dabas);
     state.search.lists.dabas = std::move(dabas);
 
     ComboBoxDabas->clear();
-    ComboBoxDabas->addItem(QStringLiteral("  Select company"));
+    ComboBoxDabas->addItem(state.texts.text(u"TForm1.ComboBoxDabasTitle"));
     ComboBoxDabas->addItems(companies);
     // What was read stays usable even when the walk stopped early; the user is told why.
     state.app.DabasLoaded = true;

@@ -2,8 +2,14 @@
 #include "analyses/ui/DayProfileTools.h"
 #include "app/ProgramState.h"
 #include "app/ui/TForm1.h"
+#include "calc/ui/MealGridEditor.h"
+#include "calc/ui/ResultViewCommands.h"
 #include "diabetes/ui/DiabetesTools.h"
+#include "food/ui/FoodInfoCommands.h"
 #include "norms/ui/NormBuilderCommands.h"
+#include "norms/ui/NormCommands.h"
+#include "reports/ui/ReportCommands.h"
+#include "widgets/MenuHelpers.h"
 #include "widgets/Shell.h"
 
 #include <QAction>
@@ -12,19 +18,12 @@
 void TForm1::connectFeatures()
 {
     // The search list's right-click menu acts on the food last right-clicked.
-    connect(Visanringenper100g1, &QAction::triggered, this,
-            [this] { ShowFoodPer100g(state.search.SelectedListCode); });
     connect(Artikelnswww1, &QAction::triggered, this,
             [this] { OpenProductInfo(state.search.SelectedListCode); });
 
     // Favourites: added from any list, removed only while the favourites are shown.
-    LggfavoritListan1 = new QAction(QStringLiteral("Lägg denna artikel i favoritlistan"), PopupMenu1);
-    LggfavoritListan1->setObjectName(QStringLiteral("LggfavoritListan1"));
-    TabortfavoritListan1 =
-        new QAction(QStringLiteral("Ta bort denna artikel från favoritlistan"), PopupMenu1);
-    TabortfavoritListan1->setObjectName(QStringLiteral("TabortfavoritListan1"));
-    PopupMenu1->insertAction(Artikelnswww1, LggfavoritListan1);
-    PopupMenu1->insertAction(Artikelnswww1, TabortfavoritListan1);
+    LggfavoritListan1 = actionNamed(PopupMenu1, QStringLiteral("LggfavoritListan1"), {}, Artikelnswww1);
+    TabortfavoritListan1 = actionNamed(PopupMenu1, QStringLiteral("TabortfavoritListan1"), {}, Artikelnswww1);
     connect(LggfavoritListan1, &QAction::triggered, this,
             [this] { AddFavourite(state.search.SelectedListIndex); });
     connect(TabortfavoritListan1, &QAction::triggered, this,
@@ -33,8 +32,8 @@ void TForm1::connectFeatures()
             [this] { TabortfavoritListan1->setVisible(state.search.ListMode == u"favorit"); });
 
     // Enter in the search field: a text with ":" becomes a text row, a typed code a food row.
-    SearchFieldFreeText = [this](const QString &text) { AddTextRow(text); };
-    SearchFieldCodeEntry = [this](const QString &text) { return AddFoodByCode(text); };
+    SearchFieldFreeText = [this](const QString &text) { MealGrid->AddTextRow(text); };
+    SearchFieldCodeEntry = [this](const QString &text) { return MealGrid->AddFoodByCode(text); };
 }
 
 void TForm1::installSubsystems()
@@ -48,7 +47,11 @@ void TForm1::installSubsystems()
     });
 
     // One line per subsystem, in the order their views refresh after a recalculation.
+    InstallNormCommands(*shell, state);
     InstallNormBuilderCommands(*shell, state);
+    InstallResultViews(*shell, state);
+    InstallFoodInfoCommands(*shell, state);
     InstallDayProfile(*shell, state);
     InstallDiabetesTools(*shell, state);
+    InstallReportCommands(*shell, state);
 }

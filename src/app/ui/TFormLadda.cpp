@@ -1,15 +1,15 @@
 #include "app/ui/TFormLadda.h"
 
 #include "app/ProgramInfo.h"
+#include "widgets/WindowTexts.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
 
-TFormLadda::TFormLadda(QWidget *parent)
+TFormLadda::TFormLadda(const TextTable &texts, QWidget *parent)
     : QWidget(parent, Qt::SplashScreen)
 {
     setObjectName(QStringLiteral("TFormLadda"));
-    setWindowTitle(QStringLiteral("Loading"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(32, 24, 32, 24);
     LabelProdukt = new QLabel(ProgramInfo::productName(), this);
@@ -24,5 +24,8 @@ TFormLadda::TFormLadda(QWidget *parent)
     layout->addSpacing(12);
     layout->addWidget(LabelTabeller);
     layout->addSpacing(12);
-    layout->addWidget(new QLabel(QStringLiteral("Laddar …"), this));
+    auto *loading = new QLabel(this);
+    loading->setObjectName(QStringLiteral("LabelLaddar"));
+    layout->addWidget(loading);
+    ApplyWindowTexts(this, texts);
 }

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class TextTable;
 class QLabel;
 
 // The loading window shown while the windows are created: product, version and the editions
@@ -9,7 +10,7 @@ class QLabel;
 class TFormLadda : public QWidget {
     Q_OBJECT
 public:
-    explicit TFormLadda(QWidget *parent = nullptr);
+    explicit TFormLadda(const TextTable &texts, QWidget *parent = nullptr);
     QLabel *LabelProdukt = nullptr;
     QLabel *LabelVersion = nullptr;
     QLabel *LabelTabeller = nullptr;

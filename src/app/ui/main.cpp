@@ -12,11 +12,11 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmora"));
 
-    auto loading = std::make_unique<TFormLadda>();
+    ProgramState state;
+    auto loading = std::make_unique<TFormLadda>(state.texts);
     loading->show();
     QApplication::processEvents();
 
-    ProgramState state;
     TForm1 mainWindow(state);
     const Status started = mainWindow.FormCreate(QApplication::applicationDirPath());
     loading->close();

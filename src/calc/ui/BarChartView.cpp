@@ -13,7 +13,6 @@ BarChartView::BarChartView(QWidget *parent)
 {
     auto *c = new QChart;
     c->legend()->hide();
-    c->setTitle(QStringLiteral("Näring i % av behovet"));
     c->addSeries(barSeries);
     c->addAxis(categories, Qt::AlignLeft);
     c->addAxis(values, Qt::AlignBottom);

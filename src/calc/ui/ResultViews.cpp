@@ -4,6 +4,7 @@
 #include "base/NumberText.h"
 #include "calc/Recalculate.h"
 #include "widgets/StringGrid.h"
+#include "widgets/WindowTexts.h"
 
 #include <QChart>
 #include <QChartView>
@@ -61,6 +62,13 @@ QString rowAmountText(const MealRow *row, int j, int decimals, double divisor = 
                                  : ViewNumber(row->nutrients[j] * row->grams / 100.0 / divisor, decimals);
 }
 
+QLabel *label(QWidget *parent, const char *objectName)
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(QString::fromLatin1(objectName));
+    return l;
+}
+
 StringGrid *makeGrid(QWidget *parent, int columns)
 {
     auto *grid = new StringGrid(columns, Nutrient::Count + 1, parent);
@@ -79,15 +87,15 @@ QString ViewNumber(double value, int decimals, int width)
     return QStringLiteral("%1").arg(locale.toString(value, 'f', decimals), width);
 }
 
-TFormsiffror::TFormsiffror(QWidget *parent)
+TFormsiffror::TFormsiffror(const TextTable &texts, QWidget *parent)
     : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("TFormsiffror"));
-    setWindowTitle(QStringLiteral("Näringen i siffror"));
     auto *layout = new QVBoxLayout(this);
     StringGrid1 = makeGrid(this, 6);
     layout->addWidget(StringGrid1);
     resize(720, 520);
+    KeepWindowTexts(this, texts);
 }
 
 void TFormsiffror::fill(const ProgramState &state, const ResultViewContext &context)
@@ -95,14 +103,14 @@ void TFormsiffror::fill(const ProgramState &state, const ResultViewContext &cont
     const Computation &comp = *state.computation;
     const CalculationResults &res = *state.results;
     const MealRow *row = selectedMealRow(comp, context.selectedRow);
-    StringGrid1->SetCells(1, 0,
-                          row ? row->name.toString() + QStringLiteral("  ") + context.gramsText +
-                                    QStringLiteral(" gram")
-                              : QString());
+    StringGrid1->SetCells(
+        1, 0,
+        row ? state.texts.text(u"TFormsiffror.RowHeading").arg(row->name.toString(), context.gramsText)
+            : QString());
     StringGrid1->SetCells(2, 0, state.app.CurrentMealTitle);
     StringGrid1->SetCells(3, 0, context.dayText);
-    StringGrid1->SetCells(4, 0, QStringLiteral("RDI"));
-    StringGrid1->SetCells(5, 0, QStringLiteral("% av RDI"));
+    StringGrid1->SetCells(4, 0, state.texts.text(u"program.NormLabel"));
+    StringGrid1->SetCells(5, 0, state.texts.text(u"program.NormPercentLabel"));
     const int d = comp.CurrentDay, m = comp.CurrentMeal;
     const int end = forSelected(state, [&](int line, int n) {
         const int j = Nutrient::index(n);
@@ -121,20 +129,20 @@ void TFormsiffror::fill(const ProgramState &state, const ResultViewContext &cont
     clearFrom(StringGrid1, end);
 }
 
-TFormNvPerKg::TFormNvPerKg(QWidget *parent)
+TFormNvPerKg::TFormNvPerKg(const TextTable &texts, QWidget *parent)
     : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("TFormNvPerKg"));
-    setWindowTitle(QStringLiteral("Per kg kroppsvikt"));
     auto *layout = new QVBoxLayout(this);
     auto *form = new QFormLayout;
     Editkg = new QLineEdit(QStringLiteral("10"), this);
     Editkg->setObjectName(QStringLiteral("Editkg"));
-    form->addRow(QStringLiteral("Kroppsvikt kg"), Editkg);
+    form->addRow(label(this, "Label1"), Editkg);
     layout->addLayout(form);
     StringGrid1 = makeGrid(this, 5);
     layout->addWidget(StringGrid1);
     resize(640, 520);
+    KeepWindowTexts(this, texts);
 }
 
 void TFormNvPerKg::fill(const ProgramState &state, const ResultViewContext &context)
@@ -148,7 +156,7 @@ void TFormNvPerKg::fill(const ProgramState &state, const ResultViewContext &cont
     StringGrid1->SetCells(1, 0, row ? row->name.toString() : QString());
     StringGrid1->SetCells(2, 0, state.app.CurrentMealTitle);
     StringGrid1->SetCells(3, 0, context.dayText);
-    StringGrid1->SetCells(4, 0, QStringLiteral("Alla dagar"));
+    StringGrid1->SetCells(4, 0, state.texts.text(u"TFormNvPerKg.AllDays"));
     const int d = comp.CurrentDay, m = comp.CurrentMeal;
     const int end = forSelected(state, [&](int line, int n) {
         const int j = Nutrient::index(n);
@@ -162,11 +170,10 @@ void TFormNvPerKg::fill(const ProgramState &state, const ResultViewContext &cont
     clearFrom(StringGrid1, end);
 }
 
-TFormNvPer100g::TFormNvPer100g(QWidget *parent)
+TFormNvPer100g::TFormNvPer100g(const TextTable &texts, QWidget *parent)
     : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("TFormNvPer100g"));
-    setWindowTitle(QStringLiteral("Måltidens näring per 100 gram"));
     auto *layout = new QVBoxLayout(this);
     auto *form = new QFormLayout;
     EditGram = new QLineEdit(this);
@@ -174,14 +181,16 @@ TFormNvPer100g::TFormNvPer100g(QWidget *parent)
     EditGram->setReadOnly(true);
     EditKorrigeradVikt = new QLineEdit(this);
     EditKorrigeradVikt->setObjectName(QStringLiteral("EditKorrigeradVikt"));
-    form->addRow(QStringLiteral("Måltidens vikt, gram"), EditGram);
-    form->addRow(QStringLiteral("Korrigerad vikt, gram"), EditKorrigeradVikt);
+    form->addRow(label(this, "Label1"), EditGram);
+    form->addRow(label(this, "Label2"), EditKorrigeradVikt);
     layout->addLayout(form);
     StringGrid1 = makeGrid(this, 2);
-    StringGrid1->SetCells(0, 0, QStringLiteral("Näringsämne"));
-    StringGrid1->SetCells(1, 0, QStringLiteral("Per 100 g"));
     layout->addWidget(StringGrid1);
     resize(320, 520);
+    KeepWindowTexts(this, texts, [this, &texts] {
+        StringGrid1->SetCells(0, 0, texts.text(u"TFormNvPer100g.Column1"));
+        StringGrid1->SetCells(1, 0, texts.text(u"TFormNvPer100g.Column2"));
+    });
 }
 
 void TFormNvPer100g::fill(const ProgramState &state)
@@ -206,11 +215,10 @@ void TFormNvPer100g::fill(const ProgramState &state)
     clearFrom(StringGrid1, end);
 }
 
-TFormEnergiCirkel::TFormEnergiCirkel(QWidget *parent)
+TFormEnergiCirkel::TFormEnergiCirkel(const TextTable &texts, QWidget *parent)
     : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("TFormEnergiCirkel"));
-    setWindowTitle(QStringLiteral("Livsmedelscirkel"));
     auto *layout = new QVBoxLayout(this);
     Chart1 = new QChartView(this);
     Chart1->setObjectName(QStringLiteral("Chart1"));
@@ -221,6 +229,7 @@ TFormEnergiCirkel::TFormEnergiCirkel(QWidget *parent)
     Chart1->setChart(chart);
     layout->addWidget(Chart1);
     resize(360, 340);
+    KeepWindowTexts(this, texts);
 }
 
 void TFormEnergiCirkel::fill(const ProgramState &state, int row)
@@ -234,11 +243,12 @@ void TFormEnergiCirkel::fill(const ProgramState &state, int row)
             v = v < 0 ? 0 : v;
         shares = ComputeEnergyShares(per100g, state.app.AlcoholFactor, false);
     }
-    FillEnergyPie(PieSeries1, shares[EnergyShare::Protein], shares[EnergyShare::Fat],
+    FillEnergyPie(PieSeries1, state.texts, shares[EnergyShare::Protein], shares[EnergyShare::Fat],
                   shares[EnergyShare::Carbohydrate], shares[EnergyShare::Alcohol]);
 }
 
-void FillEnergyPie(QPieSeries *pie, float protein, float fat, float carbohydrate, float alcohol)
+void FillEnergyPie(QPieSeries *pie, const TextTable &texts, float protein, float fat, float carbohydrate,
+                   float alcohol)
 {
     pie->clear();
     if (protein + fat + carbohydrate + alcohol <= 10)
@@ -251,9 +261,9 @@ void FillEnergyPie(QPieSeries *pie, float protein, float fat, float carbohydrate
         slice->setLabelPosition(QPieSlice::LabelInsideHorizontal);
         slice->setLabelColor(colour == QColor(Qt::yellow) ? Qt::black : Qt::white);
     };
-    add(QStringLiteral("Prot"), protein, QColor(0x00, 0x80, 0x00));
-    add(QStringLiteral("Fett"), fat, Qt::red);
-    add(QStringLiteral("Kolh"), carbohydrate, Qt::blue);
+    add(texts.text(u"program.PieProtein"), protein, QColor(0x00, 0x80, 0x00));
+    add(texts.text(u"program.PieFat"), fat, Qt::red);
+    add(texts.text(u"program.PieCarbohydrate"), carbohydrate, Qt::blue);
     if (alcohol > 1)
-        add(QStringLiteral("Alko"), alcohol, Qt::yellow);
+        add(texts.text(u"program.PieAlcohol"), alcohol, Qt::yellow);
 }

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 struct ProgramState;
+class TextTable;
 class QChartView;
 class QLineEdit;
 class QPieSeries;
@@ -22,7 +23,7 @@ QString ViewNumber(double value, int decimals, int width = 0);
 class TFormsiffror : public QWidget {
     Q_OBJECT
 public:
-    explicit TFormsiffror(QWidget *parent = nullptr);
+    explicit TFormsiffror(const TextTable &texts, QWidget *parent = nullptr);
     void fill(const ProgramState &state, const ResultViewContext &context);
     StringGrid *StringGrid1;
 };
@@ -31,7 +32,7 @@ public:
 class TFormNvPerKg : public QWidget {
     Q_OBJECT
 public:
-    explicit TFormNvPerKg(QWidget *parent = nullptr);
+    explicit TFormNvPerKg(const TextTable &texts, QWidget *parent = nullptr);
     void fill(const ProgramState &state, const ResultViewContext &context);
     StringGrid *StringGrid1;
     QLineEdit *Editkg;
@@ -41,7 +42,7 @@ public:
 class TFormNvPer100g : public QWidget {
     Q_OBJECT
 public:
-    explicit TFormNvPer100g(QWidget *parent = nullptr);
+    explicit TFormNvPer100g(const TextTable &texts, QWidget *parent = nullptr);
     void fill(const ProgramState &state);
     StringGrid *StringGrid1;
     QLineEdit *EditGram;
@@ -52,12 +53,14 @@ public:
 class TFormEnergiCirkel : public QWidget {
     Q_OBJECT
 public:
-    explicit TFormEnergiCirkel(QWidget *parent = nullptr);
+    explicit TFormEnergiCirkel(const TextTable &texts, QWidget *parent = nullptr);
     void fill(const ProgramState &state, int row);
     QChartView *Chart1;
     QPieSeries *PieSeries1;
 };
 
 // Fills a pie with protein, fat, carbohydrate and alcohol shares (alcohol only above 1 %);
-// empty when the shares add up to 10 or less. Labels "Prot", "Fett", "Kolh", "Alko".
-void FillEnergyPie(QPieSeries *pie, float protein, float fat, float carbohydrate, float alcohol);
+// empty when the shares add up to 10 or less. Labels from the texts ("Prot", "Fett", "Kolh",
+// "Alko").
+void FillEnergyPie(QPieSeries *pie, const TextTable &texts, float protein, float fat, float carbohydrate,
+                   float alcohol);

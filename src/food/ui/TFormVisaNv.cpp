@@ -1,5 +1,8 @@
 #include "food/ui/TFormVisaNv.h"
 
+#include "widgets/MenuHelpers.h"
+#include "widgets/WindowTexts.h"
+
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
@@ -14,16 +17,9 @@
 
 namespace {
 
-template <typename W> W *named(W *widget, const char *name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
 QChartView *makePie(QWidget *parent, const char *name)
 {
     auto *chart = new QChart;
-    chart->setTitle(QStringLiteral("Energifördelning"));
     chart->legend()->hide();
     chart->addSeries(new QPieSeries(chart));
     auto *view = named(new QChartView(chart, parent), name);
@@ -34,11 +30,11 @@ QChartView *makePie(QWidget *parent, const char *name)
 
 } // namespace
 
-TFormVisaNv::TFormVisaNv(QWidget *parent)
+TFormVisaNv::TFormVisaNv(const TextTable &texts, QWidget *parent)
     : QWidget(parent, Qt::Tool)
+    , texts(texts)
 {
     setObjectName(QStringLiteral("TFormVisaNv"));
-    setWindowTitle(QStringLiteral("Näring per 100 g"));
 
     QFont fixed(QStringLiteral("Courier New"));
     fixed.setStyleHint(QFont::TypeWriter);
@@ -60,11 +56,9 @@ TFormVisaNv::TFormVisaNv(QWidget *parent)
     ChartEnergi = makePie(this, "ChartEnergi");
     ChartEnergi2 = makePie(this, "ChartEnergi2");
 
-    CheckBoxVisaAllaNv =
-        named(new QCheckBox(QStringLiteral("Visa alla näringsämnen"), this), "CheckBoxVisaAllaNv");
-    CheckBoxLatsta = named(new QCheckBox(QStringLiteral("Lås vänstra fönstret"), this), "CheckBoxLatsta");
-    CheckBoxStayOnTop =
-        named(new QCheckBox(QStringLiteral("Stäng detta fönster automatiskt"), this), "CheckBoxStayOnTop");
+    CheckBoxVisaAllaNv = named(new QCheckBox(this), "CheckBoxVisaAllaNv");
+    CheckBoxLatsta = named(new QCheckBox(this), "CheckBoxLatsta");
+    CheckBoxStayOnTop = named(new QCheckBox(this), "CheckBoxStayOnTop");
 
     auto *grid = new QGridLayout(this);
     grid->addWidget(ListBoxVisaNv, 0, 0);
@@ -80,6 +74,10 @@ TFormVisaNv::TFormVisaNv(QWidget *parent)
     grid->setRowStretch(0, 3);
     grid->setRowStretch(1, 2);
     resize(640, 720);
+    KeepWindowTexts(this, texts, [this] {
+        for (QChartView *chart : {ChartEnergi, ChartEnergi2})
+            chart->chart()->setTitle(this->texts.text(u"TFormVisaNv.ChartTitle"));
+    });
 }
 
 void TFormVisaNv::replaceLines(QListWidget *list, const QStringList &lines)
@@ -88,11 +86,11 @@ void TFormVisaNv::replaceLines(QListWidget *list, const QStringList &lines)
     list->addItems(lines);
 }
 
-void TFormVisaNv::drawPie(QChartView *view, const FoodEnergyShareArray &shares)
+void TFormVisaNv::drawPie(QChartView *view, const FoodEnergyShareArray &shares) const
 {
     auto *series = static_cast<QPieSeries *>(view->chart()->series().first());
     series->clear();
-    for (const EnergySlice &s : EnergyPieSlices(shares)) {
+    for (const EnergySlice &s : EnergyPieSlices(shares, texts)) {
         auto *slice = series->append(QStringLiteral("%1 %2%").arg(s.label).arg(qRound(s.share)), s.share);
         slice->setColor(QColor(Qt::GlobalColor(s.colour)));
         slice->setLabelVisible(s.share >= 1.0f); // labels of empty slices would pile up

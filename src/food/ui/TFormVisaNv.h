@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QWidget>
 
+class TextTable;
 class QCheckBox;
 class QListWidget;
 class QPieSeries;
@@ -16,7 +17,7 @@ class QChartView;
 class TFormVisaNv : public QWidget {
     Q_OBJECT
 public:
-    explicit TFormVisaNv(QWidget *parent = nullptr);
+    explicit TFormVisaNv(const TextTable &texts, QWidget *parent = nullptr);
 
     // Puts a food's lines (name, empty line, nutrient lines) into the panes and redraws the pies:
     // `shares` are the new food's, `previousShares` those of the food shown before it.
@@ -40,6 +41,10 @@ public:
     QCheckBox *CheckBoxLatsta = nullptr;
     QCheckBox *CheckBoxStayOnTop = nullptr;
 
+    // The energy shares of the food shown last and of the one shown before it.
+    FoodEnergyShareArray FoodEnergyShares{};
+    FoodEnergyShareArray PreviousFoodEnergyShares{};
+
     // The pie slices of a chart as "label share" texts, for checks and for tests.
     static QStringList sliceTexts(QChartView *chart);
 
@@ -47,6 +52,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    static void drawPie(QChartView *chart, const FoodEnergyShareArray &shares);
+    void drawPie(QChartView *chart, const FoodEnergyShareArray &shares) const;
     static void replaceLines(QListWidget *list, const QStringList &lines);
+
+    const TextTable &texts;
 };

@@ -16,14 +16,6 @@
 
 namespace {
 
-// The window of that class and object name, made on first use as a child of the main window.
-template <typename W, typename Make> W *windowOf(Shell &shell, const QString &objectName, Make make)
-{
-    if (W *existing = shell.child<W>(objectName))
-        return existing;
-    return make();
-}
-
 void showWindow(QWidget *w)
 {
     w->show();
@@ -33,13 +25,13 @@ void showWindow(QWidget *w)
 
 TFormAktskapa *activityTable(Shell &shell, ProgramState &state)
 {
-    return windowOf<TFormAktskapa>(shell, QStringLiteral("TFormAktskapa"),
-                                   [&] { return new TFormAktskapa(state, &shell.window()); });
+    return shell.childOrMake<TFormAktskapa>(QStringLiteral("TFormAktskapa"),
+                                            [&] { return new TFormAktskapa(state, &shell.window()); });
 }
 
 TFormAktiv *activities(Shell &shell, ProgramState &state)
 {
-    return windowOf<TFormAktiv>(shell, QStringLiteral("TFormAktiv"), [&] {
+    return shell.childOrMake<TFormAktiv>(QStringLiteral("TFormAktiv"), [&] {
         auto *w = new TFormAktiv(state, shell, &shell.window());
         Shell *s = &shell;
         ProgramState *ps = &state;
@@ -51,8 +43,8 @@ TFormAktiv *activities(Shell &shell, ProgramState &state)
 
 TFormKetogen *ketogenic(Shell &shell, ProgramState &state)
 {
-    return windowOf<TFormKetogen>(shell, QStringLiteral("TFormKetogen"),
-                                  [&] { return new TFormKetogen(state, shell, &shell.window()); });
+    return shell.childOrMake<TFormKetogen>(QStringLiteral("TFormKetogen"),
+                                           [&] { return new TFormKetogen(state, shell, &shell.window()); });
 }
 
 } // namespace
@@ -91,27 +83,27 @@ void InstallNormBuilderCommands(Shell &shell, ProgramState &state)
     ProgramState *ps = &state;
     QObject::connect(Aktiviteter1, &QAction::triggered, norms, [s, ps] { showWindow(activities(*s, *ps)); });
     QObject::connect(Aktiviteterdetaljerat1, &QAction::triggered, norms, [s, ps] {
-        showWindow(windowOf<TFormVeckoAktiviteter>(*s, QStringLiteral("TFormVeckoAktiviteter"), [&] {
+        showWindow(s->childOrMake<TFormVeckoAktiviteter>(QStringLiteral("TFormVeckoAktiviteter"), [&] {
             return new TFormVeckoAktiviteter(*ps, &s->window());
         }));
     });
     QObject::connect(Angesjlvnskadenergifrbrukning1, &QAction::triggered, norms, [s, ps] {
-        windowOf<TFormEgenNorm>(*s, QStringLiteral("TFormEgenNorm"), [&] {
-            return new TFormEgenNorm(*ps, *s, &s->window());
-        })->OpenOwnEnergy();
+        s->childOrMake<TFormEgenNorm>(QStringLiteral("TFormEgenNorm"), [&] {
+             return new TFormEgenNorm(*ps, *s, &s->window());
+         })->OpenOwnEnergy();
     });
     QObject::connect(HarrisBenedictenergyestimation1, &QAction::triggered, norms, [s, ps] {
-        showWindow(windowOf<TFormHarris>(*s, QStringLiteral("TFormHarris"),
-                                         [&] { return new TFormHarris(*ps, *s, &s->window()); }));
+        showWindow(s->childOrMake<TFormHarris>(QStringLiteral("TFormHarris"),
+                                               [&] { return new TFormHarris(*ps, *s, &s->window()); }));
     });
     QObject::connect(PersonlignormBMI1, &QAction::triggered, norms, [s, ps] {
-        showWindow(windowOf<TFormPerson>(*s, QStringLiteral("TFormPerson"),
-                                         [&] { return new TFormPerson(*ps, *s, &s->window()); }));
+        showWindow(s->childOrMake<TFormPerson>(QStringLiteral("TFormPerson"),
+                                               [&] { return new TFormPerson(*ps, *s, &s->window()); }));
     });
     QObject::connect(Perkgkroppsvikt1, &QAction::triggered, norms, [s, ps] {
-        windowOf<TFormKgKroppsvikt>(*s, QStringLiteral("TFormKgKroppsvikt"), [&] {
-            return new TFormKgKroppsvikt(*ps, *s, &s->window());
-        })->OpenPerKgNorms();
+        s->childOrMake<TFormKgKroppsvikt>(QStringLiteral("TFormKgKroppsvikt"), [&] {
+             return new TFormKgKroppsvikt(*ps, *s, &s->window());
+         })->OpenPerKgNorms();
     });
     QObject::connect(Ketogenkost1, &QAction::triggered, norms,
                      [s, ps] { ketogenic(*s, *ps)->OpenKetogenic(true); });

@@ -2,7 +2,6 @@
 
 #include "app/ProgramState.h"
 #include "norms/NormCompanions.h"
-#include "norms/ui/TFormInst.h"
 #include "widgets/Shell.h"
 
 #include <QButtonGroup>
@@ -54,8 +53,7 @@ void NormBuilderWindow::requestRecalculation()
 
 void NormBuilderWindow::refreshSettingsWindow()
 {
-    if (auto *settings = shell.child<TFormInst>(QStringLiteral("TFormInst")))
-        settings->RefreshFromSettings();
+    emit shell.settingsChanged();
 }
 
 void NormBuilderWindow::followRestoredInputs()

@@ -5,9 +5,11 @@
 #include "norms/SettingsFile.h"
 #include "widgets/Dialogs.h"
 #include "widgets/StringGrid.h"
+#include "widgets/WindowTexts.h"
 
 #include <QButtonGroup>
 #include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,14 +21,10 @@
 
 namespace {
 
-const char *const kMealLabels[9] = {"Frukost", "Lunch",   "Middag",  "M-mål 1", "M-mål 2",
-                                    "M-mål 3", "M-mål 4", "M-mål 5", "M-mål 6"};
-const char *const kIdealLabels[6] = {"Protein",          "Fett",       "Kolhydrat", "Enkelomättat fett",
-                                     "Fleromättat fett", "Mättat fett"};
-
-QLabel *blueNote(const QString &text, QWidget *parent)
+QLabel *blueNote(const char *objectName, QWidget *parent)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(objectName));
     label->setStyleSheet(QStringLiteral("color: blue"));
     return label;
 }
@@ -41,20 +39,19 @@ void setLabel(StringGrid *grid, int row, const QString &text)
 
 } // namespace
 
-TFormInst::TFormInst(ProgramState &programState, std::function<void()> recalc, QWidget *parent)
+TFormInst::TFormInst(ProgramState &programState, QWidget *parent)
     : QWidget(parent, Qt::Window)
     , state(programState)
-    , recalculate(std::move(recalc))
 {
     setObjectName(QStringLiteral("TFormInst"));
-    setWindowTitle(QStringLiteral("Inställningar"));
     auto *layout = new QVBoxLayout(this);
 
-    auto *group = new QGroupBox(QStringLiteral("Ska dagen delas upp i måltider?"), this);
+    auto *group = new QGroupBox(this);
+    group->setObjectName(QStringLiteral("GroupBoxMaltider"));
     auto *groupLayout = new QHBoxLayout(group);
-    RadioJa = new QRadioButton(QStringLiteral("Ja"), group);
+    RadioJa = new QRadioButton(group);
     RadioJa->setObjectName(QStringLiteral("RadioJa"));
-    RadioNej = new QRadioButton(QStringLiteral("Nej"), group);
+    RadioNej = new QRadioButton(group);
     RadioNej->setObjectName(QStringLiteral("RadioNej"));
     RadioGroup1 = new QButtonGroup(this);
     RadioGroup1->addButton(RadioJa, 0);
@@ -66,19 +63,12 @@ TFormInst::TFormInst(ProgramState &programState, std::function<void()> recalc, Q
     connect(RadioGroup1, &QButtonGroup::idClicked, this, &TFormInst::WholeDayChanged);
 
     auto *grids = new QGridLayout;
-    grids->addWidget(
-        blueNote(QStringLiteral("Önskad fördelning av näringsintag\nför dagens måltider i %."), this), 0, 0);
-    grids->addWidget(blueNote(QStringLiteral("Ideal energifördelning i %"), this), 0, 1);
+    grids->addWidget(blueNote("LabelMaltider", this), 0, 0);
+    grids->addWidget(blueNote("LabelIdeal", this), 0, 1);
     StringGridMaltider = new StringGrid(2, 10, this);
     StringGridMaltider->setObjectName(QStringLiteral("StringGridMaltider"));
     StringGridIdeal = new StringGrid(2, 7, this);
     StringGridIdeal->setObjectName(QStringLiteral("StringGridIdeal"));
-    StringGridMaltider->SetCells(1, 0, QStringLiteral("% av dagbehovet"));
-    StringGridIdeal->SetCells(1, 0, QStringLiteral("Ideal energi%"));
-    for (int r = 1; r <= 9; ++r)
-        setLabel(StringGridMaltider, r, QString::fromUtf8(kMealLabels[r - 1]));
-    for (int r = 1; r <= 6; ++r)
-        setLabel(StringGridIdeal, r, QString::fromUtf8(kIdealLabels[r - 1]));
     for (StringGrid *g : {StringGridMaltider, StringGridIdeal}) {
         g->setColumnWidth(0, 130);
         g->setColumnWidth(1, 110);
@@ -87,20 +77,13 @@ TFormInst::TFormInst(ProgramState &programState, std::function<void()> recalc, Q
     }
     grids->addWidget(StringGridMaltider, 1, 0);
     grids->addWidget(StringGridIdeal, 1, 1);
-    grids->addWidget(
-        blueNote(QStringLiteral("Ideal energifördelning följer normerna \noch ändras när du byter norm."),
-                 this),
-        2, 1);
+    grids->addWidget(blueNote("LabelIdealNorm", this), 2, 1);
     layout->addLayout(grids);
 
     auto *buttons = new QHBoxLayout;
-    ButtonVerkstall = new QPushButton(QStringLiteral("Verkställ"), this);
+    ButtonVerkstall = new QPushButton(this);
     ButtonVerkstall->setObjectName(QStringLiteral("ButtonVerkstall"));
-    ButtonMattips = new QPushButton(QStringLiteral("Texter till Mattipsen"), this);
-    ButtonMattips->setObjectName(QStringLiteral("ButtonMattips"));
-    ButtonMattips->setVisible(false);
     buttons->addStretch();
-    buttons->addWidget(ButtonMattips);
     buttons->addWidget(ButtonVerkstall);
     layout->addLayout(buttons);
     connect(ButtonVerkstall, &QPushButton::clicked, this, &TFormInst::ApplySettings);
@@ -108,23 +91,38 @@ TFormInst::TFormInst(ProgramState &programState, std::function<void()> recalc, Q
 
     RefreshFromSettings();
     resize(560, 420);
+
+    KeepWindowTexts(this, state.texts, [this] {
+        filling = true;
+        StringGridMaltider->SetCells(1, 0, state.texts.text(u"TFormInst.StringGridMaltiderHeading"));
+        StringGridIdeal->SetCells(1, 0, state.texts.text(u"TFormInst.StringGridIdealHeading"));
+        for (int r = 1; r <= 9; ++r)
+            setLabel(StringGridMaltider, r, state.texts.text(QStringLiteral("TFormInst.MealRow%1").arg(r)));
+        for (int r = 1; r <= 6; ++r)
+            setLabel(StringGridIdeal, r, state.texts.text(QStringLiteral("TFormInst.IdealRow%1").arg(r)));
+        filling = false;
+    });
 }
 
 void TFormInst::SettingsCreated()
 {
     state.settings.WholeDayMode = false;
     RefreshFromSettings();
-    auto cells = SettingsFile::read(QDir::current().filePath(SettingsFile::fileName()));
-    if (!cells)
-        return; // no settings saved yet: the defaults stand
+    const QString path = QDir::current().filePath(SettingsFile::fileName());
+    auto cells = SettingsFile::read(path);
+    if (!cells) {
+        // No settings saved yet, or a file that cannot be taken (said): the defaults stand.
+        if (QFileInfo::exists(path))
+            Dialogs::information(this, cells.message);
+        return;
+    }
     SettingsFile::apply(state.settings, *cells);
     // The grids show the texts as they were typed, not reformatted numbers.
     filling = true;
     for (int i = 0; i < 15; ++i)
         (i < 9 ? StringGridMaltider : StringGridIdeal)->SetCells(1, i < 9 ? i + 1 : i - 8, cells->at(i));
     filling = false;
-    if (recalculate)
-        recalculate();
+    emit settingsApplied();
 }
 
 void TFormInst::RefreshFromSettings()
@@ -144,12 +142,6 @@ void TFormInst::RefreshFromSettings()
                                   SettingsFile::idealText(state.settings.IdealEnergyDistribution[i]));
     (state.settings.WholeDayMode ? RadioNej : RadioJa)->setChecked(true);
     filling = false;
-}
-
-void TFormInst::SetMealLabels(const QStringList &labels)
-{
-    for (int r = 1; r <= 9 && r <= labels.size(); ++r)
-        setLabel(StringGridMaltider, r, labels.at(r - 1));
 }
 
 QStringList TFormInst::gridCells() const
@@ -175,8 +167,7 @@ void TFormInst::ApplySettings()
 {
     const QStringList cells = gridCells();
     SettingsFile::apply(state.settings, cells);
-    if (recalculate)
-        recalculate();
+    emit settingsApplied();
     const Status written = SettingsFile::write(QDir::current().filePath(SettingsFile::fileName()), cells);
     if (!written)
         Dialogs::information(this, written.message);
@@ -185,6 +176,5 @@ void TFormInst::ApplySettings()
 void TFormInst::WholeDayChanged()
 {
     state.settings.WholeDayMode = RadioNej->isChecked();
-    if (recalculate)
-        recalculate();
+    emit settingsApplied();
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QWidget>
-#include <functional>
 
 struct ProgramState;
 class QPushButton;
@@ -15,7 +14,7 @@ class StringGrid;
 class TFormInst : public QWidget {
     Q_OBJECT
 public:
-    TFormInst(ProgramState &state, std::function<void()> recalculate, QWidget *parent = nullptr);
+    TFormInst(ProgramState &state, QWidget *parent = nullptr);
 
     // At start-up: defaults, then velmora.para from the working folder when there is one
     // (and then the first recalculation).
@@ -24,8 +23,6 @@ public:
     // ideal distribution, a ketogenic norm the meal shares, or a file the whole-day mode).
     // Outside whole-day mode a MealShares value that differs from its typed text wins.
     void RefreshFromSettings();
-    // The meal grid's row labels, e.g. the main window's meal-button captions.
-    void SetMealLabels(const QStringList &labels);
 
     StringGrid *StringGridMaltider = nullptr;
     StringGrid *StringGridIdeal = nullptr;
@@ -33,7 +30,11 @@ public:
     QRadioButton *RadioNej = nullptr;
     QButtonGroup *RadioGroup1 = nullptr;
     QPushButton *ButtonVerkstall = nullptr;
-    QPushButton *ButtonMattips = nullptr;
+
+signals:
+    // The settings changed (whole-day mode, the applied grids, velmora.para read at start-up):
+    // the program recalculates.
+    void settingsApplied();
 
 public slots:
     void ApplySettings();
@@ -44,6 +45,5 @@ private:
     void mealCellEdited(int tableRow, int column);
 
     ProgramState &state;
-    std::function<void()> recalculate;
     bool filling = false;
 };

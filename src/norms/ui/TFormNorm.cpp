@@ -6,6 +6,7 @@
 #include "norms/StandardNorms.h"
 #include "widgets/Dialogs.h"
 #include "widgets/EditLock.h"
+#include "widgets/WindowTexts.h"
 
 #include <QDir>
 #include <QHeaderView>
@@ -26,12 +27,23 @@ QList<int> shownValueIndexes()
     return indexes;
 }
 
-QString columnTitle(int valueIndex)
+QString columnTitle(const TextTable &texts, int valueIndex)
 {
-    static const char *const firstTitles[] = {"kJ", "kcal", "", "", "Prot g", "Fett g", "Kolh g"};
-    if (valueIndex <= 6)
-        return QString::fromUtf8(firstTitles[valueIndex]);
-    return NormTable::fieldNames().at(Nutrient::First - 1 + valueIndex);
+    switch (valueIndex) {
+    case 0:
+        return texts.text(u"TFormNorm.ColumnKJ");
+    case 1:
+        return texts.text(u"TFormNorm.ColumnKcal");
+    case 4:
+        return texts.text(u"TFormNorm.ColumnProtein");
+    case 5:
+        return texts.text(u"TFormNorm.ColumnFat");
+    case 6:
+        return texts.text(u"TFormNorm.ColumnCarbohydrate");
+    default:
+        // The other columns are titled with the table's own field names.
+        return NormTable::fieldNames().at(Nutrient::First - 1 + valueIndex);
+    }
 }
 
 QString valueText(float v)
@@ -46,26 +58,15 @@ TFormNorm::TFormNorm(ProgramState &programState, QWidget *parent)
     , state(programState)
 {
     setObjectName(QStringLiteral("TFormNorm"));
-    setWindowTitle(QStringLiteral("Dagsbehovet av energi och näringsämnen."));
     auto *layout = new QVBoxLayout(this);
-    LabelInfo = new QLabel(
-        QStringLiteral(
-            "Dubbelklicka på den norm du vill använda\n"
-            "Aktiv innebär sport eller annan fysisk aktivitet 4-5 gånger per vecka omfattande minst 30 "
-            "minuter (PAL=1,8).\n"
-            "Inaktiv innebär stillasittande arbete och begränsad fysisk aktivitet på fritiden (PAL=1,6),"),
-        this);
+    LabelInfo = new QLabel(this);
     LabelInfo->setObjectName(QStringLiteral("LabelInfo"));
     LabelInfo->setStyleSheet(QStringLiteral("color: blue;"));
     layout->addWidget(LabelInfo);
-    ButtonAndra = new QPushButton(QStringLiteral("Klicka här för att ändra i normtabellen."), this);
+    ButtonAndra = new QPushButton(this);
     ButtonAndra->setObjectName(QStringLiteral("ButtonAndra"));
     layout->addWidget(ButtonAndra, 0, Qt::AlignLeft);
-    LabelAndra =
-        new QLabel(QStringLiteral("Ändringar sparas när man lämnar raden, så när du gjort ändringar eller "
-                                  "tillägg ska\ndu klicka på en annan rad, t.ex. raden ovan den där du "
-                                  "ändrat."),
-                   this);
+    LabelAndra = new QLabel(this);
     LabelAndra->setObjectName(QStringLiteral("LabelAndra"));
     LabelAndra->setStyleSheet(QStringLiteral("color: red;"));
     LabelAndra->setVisible(false);
@@ -74,10 +75,6 @@ TFormNorm::TFormNorm(ProgramState &programState, QWidget *parent)
     const QList<int> values = shownValueIndexes();
     DBGridNorm = new QTableWidget(0, 2 + int(values.size()), this);
     DBGridNorm->setObjectName(QStringLiteral("DBGridNorm"));
-    QStringList titles{QStringLiteral("Nr"), QStringLiteral("Norm")};
-    for (int i : values)
-        titles.append(columnTitle(i));
-    DBGridNorm->setHorizontalHeaderLabels(titles);
     DBGridNorm->horizontalHeader()->setDefaultSectionSize(70);
     DBGridNorm->setWordWrap(false);
     DBGridNorm->verticalHeader()->setDefaultSectionSize(DBGridNorm->fontMetrics().height() + 6);
@@ -99,6 +96,14 @@ TFormNorm::TFormNorm(ProgramState &programState, QWidget *parent)
             dirtyRow = item->row();
     });
     connect(DBGridNorm, &QTableWidget::currentCellChanged, this, &TFormNorm::onCurrentCellChanged);
+
+    KeepWindowTexts(this, state.texts, [this] {
+        QStringList titles{state.texts.text(u"TFormNorm.ColumnNr"),
+                           state.texts.text(u"TFormNorm.ColumnNorm")};
+        for (int i : shownValueIndexes())
+            titles.append(columnTitle(state.texts, i));
+        DBGridNorm->setHorizontalHeaderLabels(titles);
+    });
 }
 
 Status TFormNorm::FormCreate(const QString &programDirectory)
@@ -110,7 +115,7 @@ Status TFormNorm::FormCreate(const QString &programDirectory)
     tableRows = *loaded;
     fillGrid();
     if (!LoadDefaultNorm(state.norm, tableRows))
-        return Status::failure(QStringLiteral("Normtabellen %1 är tom").arg(databasePath));
+        return Status::failure(state.texts.text(u"TFormNorm.EmptyTable").arg(databasePath));
     return Status::success();
 }
 
@@ -169,7 +174,7 @@ void TFormNorm::ChooseStandardNorm(int gridRow)
 
 void TFormNorm::UnlockNormTable()
 {
-    if (!EditLock::Unlock(this, state.app.EditLockPassword, EditLock::Variant::ProgramPassword))
+    if (!EditLock::Unlock(this, state.texts, state.app.EditLockPassword, EditLock::Variant::ProgramPassword))
         return;
     unlocked = true;
     DBGridNorm->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -186,7 +191,7 @@ void TFormNorm::commitRow(int gridRow)
     dirtyRow = -1;
     const StandardNormRow row = rowFromGrid(gridRow);
     if (row.number <= 0) {
-        Dialogs::information(this, QStringLiteral("Normen måste ha ett nummer större än 0."));
+        Dialogs::information(this, state.texts.text(u"TFormNorm.NumberNeeded"));
         return;
     }
     if (Status s = NormTable::store(databasePath, row); !s) {

@@ -3,6 +3,7 @@
 #include "app/ProgramState.h"
 #include "food/NutrientSelection.h"
 #include "widgets/Dialogs.h"
+#include "widgets/WindowTexts.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -16,83 +17,9 @@
 
 namespace {
 
-const char *const kCaptions[Nutrient::Last + 1 - Nutrient::First] = {"kJ",
-                                                                     "kcal",
-                                                                     "vatten g",
-                                                                     "",
-                                                                     "prot g",
-                                                                     "fett g",
-                                                                     "kolhydrater g",
-                                                                     "retinol ug",
-                                                                     "karoten ug",
-                                                                     "retinol ekv ug",
-                                                                     "D-vit ug",
-                                                                     "tokoferol mg",
-                                                                     "tiamin mg",
-                                                                     "C-vit mg",
-                                                                     "riboflavin mg",
-                                                                     "niacin mg",
-                                                                     "niacin ekv mg",
-                                                                     "B6 mg",
-                                                                     "B12 ug",
-                                                                     "kalcium mg",
-                                                                     "fosf mg",
-                                                                     "järn mg",
-                                                                     "magnesium mg",
-                                                                     "natrium mg",
-                                                                     "kalium mg",
-                                                                     "zink mg",
-                                                                     "fett mättat g",
-                                                                     "fett enkelomättat g",
-                                                                     "fett fleromättat g",
-                                                                     "kolesterol mg",
-                                                                     "monosackarider g",
-                                                                     "disackarider g",
-                                                                     "sackaros g",
-                                                                     "fiber g",
-                                                                     "alkohol g",
-                                                                     "F4:0, smörsyra g",
-                                                                     "F120, laurinsyra g",
-                                                                     "F140, myristinsyra g",
-                                                                     "F160, palmitinsyra g",
-                                                                     "F180, stearinsyra g",
-                                                                     "F200, arakidinsyra g",
-                                                                     "F161, palmitoljesyra g",
-                                                                     "F181, oljesyra g",
-                                                                     "F182, linolsyra g",
-                                                                     "F183, linolensyra g",
-                                                                     "F204, arakidonsyra g",
-                                                                     "F205, eikosapentaensyra g",
-                                                                     "F225, dokosapentaensyra g",
-                                                                     "F226, dekosahexaensyra",
-                                                                     "folacin ug",
-                                                                     "selen ug",
-                                                                     "ILE mg",
-                                                                     "LEU mg",
-                                                                     "LYS mg",
-                                                                     "MET mg",
-                                                                     "CYS mg",
-                                                                     "PHE mg",
-                                                                     "TYR mg",
-                                                                     "THR mg",
-                                                                     "TRP mg",
-                                                                     "VAL mg",
-                                                                     "ARG mg",
-                                                                     "HIS mg",
-                                                                     "ALA mg",
-                                                                     "ASP mg",
-                                                                     "GLU mg",
-                                                                     "GLY mg",
-                                                                     "PRO mg",
-                                                                     "SER mg",
-                                                                     "Reserv 1",
-                                                                     "Reserv 2",
-                                                                     "Reserv 3"};
-
 constexpr int Ash = 18;
 constexpr int FirstAminoAcid = 66;
 constexpr int LastAminoAcid = 83;
-const QString kFilter = QStringLiteral("nvval|*.nvval");
 
 } // namespace
 
@@ -101,9 +28,9 @@ Tformnvval::Tformnvval(ProgramState &programState, QWidget *parent)
     , state(programState)
 {
     setObjectName(QStringLiteral("Tformnvval"));
-    setWindowTitle(QStringLiteral("Val av näringsämnen"));
     auto *layout = new QVBoxLayout(this);
-    auto *heading = new QLabel(QStringLiteral("Markera de näringsämnen du vill räkna med"), this);
+    auto *heading = new QLabel(this);
+    heading->setObjectName(QStringLiteral("Label1"));
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
@@ -116,7 +43,7 @@ Tformnvval::Tformnvval(ProgramState &programState, QWidget *parent)
     int column = 0;
     int row = 0;
     auto place = [&](int n) {
-        auto *box = new QCheckBox(QString::fromUtf8(kCaptions[n - Nutrient::First]), this);
+        auto *box = new QCheckBox(this);
         box->setObjectName(QStringLiteral("CheckBox%1").arg(n));
         CheckBoxes[n] = box;
         grid->addWidget(box, row++, column);
@@ -130,7 +57,7 @@ Tformnvval::Tformnvval(ProgramState &programState, QWidget *parent)
             row = 0;
         }
         if (n == FirstAminoAcid) {
-            LabelAminosyror = new QLabel(QStringLiteral("Aminosyror"), this);
+            LabelAminosyror = new QLabel(this);
             LabelAminosyror->setObjectName(QStringLiteral("LabelAminosyror"));
             LabelAminosyror->setFont(bold);
             grid->addWidget(LabelAminosyror, row++, column);
@@ -140,7 +67,8 @@ Tformnvval::Tformnvval(ProgramState &programState, QWidget *parent)
     layout->addLayout(grid);
 
     auto *bottom = new QHBoxLayout;
-    auto *note = new QPlainTextEdit(QStringLiteral("Endast artiklar med * har\nuppgift om aminosyror"), this);
+    auto *note = new QPlainTextEdit(this);
+    note->setObjectName(QStringLiteral("Memo1"));
     note->setReadOnly(true);
     note->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     note->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -148,9 +76,9 @@ Tformnvval::Tformnvval(ProgramState &programState, QWidget *parent)
     note->setMaximumWidth(200);
     bottom->addWidget(note);
     bottom->addStretch();
-    ButtonOK = new QPushButton(QStringLiteral("OK"), this);
-    ButtonSpara = new QPushButton(QStringLiteral("Spara"), this);
-    ButtonHamta = new QPushButton(QStringLiteral("Hämta"), this);
+    ButtonOK = new QPushButton(this);
+    ButtonSpara = new QPushButton(this);
+    ButtonHamta = new QPushButton(this);
     ButtonOK->setObjectName(QStringLiteral("ButtonOK"));
     ButtonSpara->setObjectName(QStringLiteral("ButtonSpara"));
     ButtonHamta->setObjectName(QStringLiteral("ButtonHamta"));
@@ -164,15 +92,27 @@ Tformnvval::Tformnvval(ProgramState &programState, QWidget *parent)
     });
     connect(ButtonSpara, &QPushButton::clicked, this, &Tformnvval::StoreNamedSelection);
     connect(ButtonHamta, &QPushButton::clicked, this, &Tformnvval::FetchNamedSelection);
+
+    KeepWindowTexts(this, state.texts, [this] { showAminoAcidNames(); });
+}
+
+void Tformnvval::showAminoAcidNames()
+{
+    // The catalogue names the amino acids (and the spare values) in its own words.
+    for (int n = FirstAminoAcid; n <= LastAminoAcid; ++n)
+        if (!state.catalogue.DisplayName[n].isEmpty())
+            CheckBoxes[n]->setText(state.catalogue.DisplayName[n]);
 }
 
 void Tformnvval::FormCreate()
 {
-    for (int n = FirstAminoAcid; n <= LastAminoAcid; ++n)
-        if (!state.catalogue.DisplayName[n].isEmpty())
-            CheckBoxes[n]->setText(state.catalogue.DisplayName[n]);
+    showAminoAcidNames();
     LabelAminosyror->setVisible(state.catalogue.DisplayName[FirstAminoAcid].contains(QStringLiteral("ILE")));
-    LoadSelection(state.selection, programSelectionPath());
+    // No file of the program's own selection yet is the usual case; one that cannot be taken
+    // (unreadable, or far larger than a selection) is said, and the default stands.
+    const QString path = programSelectionPath();
+    if (Status s = LoadSelection(state.selection, path); !s && QFileInfo::exists(path))
+        Dialogs::information(this, s.message);
     ShowSelection();
 }
 
@@ -215,8 +155,9 @@ QString Tformnvval::namedSelectionPath(QString chosen) const
 
 void Tformnvval::StoreNamedSelection()
 {
-    const QString chosen = Dialogs::saveFileName(this, QStringLiteral("Spara valda näringsämnen"),
-                                                 state.app.InitialDirectory, kFilter);
+    const QString chosen =
+        Dialogs::saveFileName(this, state.texts.text(u"Tformnvval.StoreTitle"), state.app.InitialDirectory,
+                              state.texts.text(u"Tformnvval.Filter"));
     if (chosen.isEmpty())
         return;
     takeTickedBoxes();
@@ -226,11 +167,13 @@ void Tformnvval::StoreNamedSelection()
 
 void Tformnvval::FetchNamedSelection()
 {
-    const QString chosen = Dialogs::openFileName(this, QStringLiteral("Hämta näringsämnesgrupp"),
-                                                 state.app.InitialDirectory, kFilter);
+    const QString chosen =
+        Dialogs::openFileName(this, state.texts.text(u"Tformnvval.FetchTitle"), state.app.InitialDirectory,
+                              state.texts.text(u"Tformnvval.Filter"));
     if (chosen.isEmpty())
         return;
-    LoadSelection(state.selection, namedSelectionPath(chosen));
+    if (Status s = LoadSelection(state.selection, namedSelectionPath(chosen)); !s)
+        Dialogs::information(this, s.message);
     ShowSelection();
 }
 

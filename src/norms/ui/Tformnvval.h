@@ -10,7 +10,7 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
-// "Val av näringämnen": one check box per nutrient; the choice is kept in the program's selection
+// "Val av näringsämnen": one check box per nutrient; the choice is kept in the program's selection
 // file and can be stored in and fetched from named ".nvval" files.
 class Tformnvval : public QWidget {
     Q_OBJECT
@@ -43,6 +43,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void showAminoAcidNames();
     void takeTickedBoxes();
     QString namedSelectionPath(QString chosen) const;
     ProgramState &state;
