@@ -69,7 +69,7 @@ void TFormAktskapa::readTable()
 void TFormAktskapa::UnlockActivityTable()
 {
     // The activity table is guarded by the fixed password, whatever losenord.txt says.
-    if (!EditLock::Unlock(this, state.app.EditLockPassword, EditLock::Variant::FixedPassword))
+    if (!EditLock::Unlock(this, state.texts, state.app.EditLockPassword, EditLock::Variant::FixedPassword))
         return;
     unlocked = true;
     StringGridTabell->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |

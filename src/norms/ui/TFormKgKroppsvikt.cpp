@@ -224,7 +224,7 @@ void TFormKgKroppsvikt::ActivatePerKgNorm()
 
 void TFormKgKroppsvikt::UnlockPerKgTable()
 {
-    if (!EditLock::Unlock(this, state.app.EditLockPassword, EditLock::Variant::FixedPassword))
+    if (!EditLock::Unlock(this, state.texts, state.app.EditLockPassword, EditLock::Variant::FixedPassword))
         return;
     unlocked = true;
     DBGridKg->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
