@@ -22,5 +22,11 @@ QString MainWindowCaption(const ProgramState &state)
 
 Document DocumentOf(ProgramState &state)
 {
-    return {*state.computation, state.settings, state.norm, state.diabetes, state.files, state.foods};
+    return {*state.computation,
+            state.settings,
+            state.norm,
+            state.diabetes,
+            state.files,
+            state.foods,
+            {&state.normBuilders, state.app.ProgramDirectory, &state.catalogue}};
 }

@@ -17,6 +17,7 @@
 #include "norms/ActiveNorm.h"
 #include "norms/MealSettings.h"
 #include "recipes/RecipeState.h"
+#include "norms/NormBuilderState.h"
 
 #include <memory>
 
@@ -59,6 +60,9 @@ struct ProgramState {
 
     // --- Recipes: the recipe registers' run state, the cookbook's flags, the recipe printout ---
     RecipeState recipes;
+
+    // --- Derived norms: the builders' inputs and the day-norm preview they share ---
+    NormBuilderState normBuilders;
 };
 
 // The central recalculation over the whole program state: every result from scratch, and the

@@ -12,6 +12,10 @@ QString UsageText()
         "              skriver sökträffarna som livsmedelslistan visar dem: raden, tab, dess tvillingrad;\n"
         "              sist antalet träffar\n"
         "  import-norms NORMER.csv DATABAS   bygger normtabellen normer\n"
+        "  import-perkg-norms NORMKROPPSVIKT.csv DATABAS   bygger tabellen normkroppsvikt\n"
+        "  import-activities AKTIV.csv aktiv.txt   bygger aktivitetstabellen\n"
+        "  norm SLAG FLAGGOR…   beräknar en norm som fönstret gör (slag: activity, own, harris, person,\n"
+        "              perkg, keto); skriver normtexten och sedan NUMMER;VÄRDE för näringsämne 15 till 86\n"
         "  sums FIL.diet   dagssummor, medelvärde och antal ätdagar för en sparad beräkning\n"
         "  report FIL.diet [--scope meal|day|all] [--day N] [--meal M] [--detail 0-3] [--no-bars]\n"
         "              [--no-energy] [--pies] [--info] [--compressed] [--heading TEXT]\n"
@@ -31,6 +35,12 @@ int RunCommand(const QString &command, const QStringList &args, QTextStream &out
         return CatalogueCommand(args, out, err);
     if (command == u"import-norms")
         return ImportNormsCommand(args, out, err);
+    if (command == u"import-perkg-norms")
+        return ImportPerKgNormsCommand(args, out, err);
+    if (command == u"import-activities")
+        return ImportActivitiesCommand(args, out, err);
+    if (command == u"norm")
+        return NormCommand(args, out, err);
     if (command == u"import-registers")
         return ImportRegistersCommand(args, out, err);
     if (command == u"search")

@@ -12,6 +12,9 @@ int RunCommand(const QString &command, const QStringList &args, QTextStream &out
 int CatalogueCommand(const QStringList &args, QTextStream &out, QTextStream &err);
 
 int ImportNormsCommand(const QStringList &args, QTextStream &out, QTextStream &err);
+int ImportPerKgNormsCommand(const QStringList &args, QTextStream &out, QTextStream &err);
+int ImportActivitiesCommand(const QStringList &args, QTextStream &out, QTextStream &err);
+int NormCommand(const QStringList &args, QTextStream &out, QTextStream &err);
 int ImportRegistersCommand(const QStringList &args, QTextStream &out, QTextStream &err);
 int SearchCommand(const QStringList &args, QTextStream &out, QTextStream &err);
 

@@ -1,5 +1,8 @@
+#include "base/TextFile.h"
 #include "cli/Commands.h"
+#include "norms/ActivityTable.h"
 #include "norms/NormTable.h"
+#include "norms/PerKgTable.h"
 #include "norms/StandardNorms.h"
 
 // import-norms CSV DATABASE: builds the standard norm table from the delivered rows. Every row must
@@ -31,5 +34,47 @@ int ImportNormsCommand(const QStringList &args, QTextStream &out, QTextStream &e
         return 1;
     }
     out << rows->size() << " normer i " << args[1] << "\n";
+    return 0;
+}
+
+// import-perkg-norms CSV DATABASE: builds the table of norms per kg body weight; the energy of every
+// row follows from its protein, fat and carbohydrate, as the per-kg window computes it.
+int ImportPerKgNormsCommand(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    if (args.size() != 2) {
+        err << "Användning: velmora-cli import-perkg-norms NORMKROPPSVIKT.csv normkroppsvikt.sqlite\n";
+        return 2;
+    }
+    auto rows = NormTable::readCsv(args[0]);
+    if (!rows) {
+        err << rows.message << "\n";
+        return 1;
+    }
+    PerKgTable::RecomputePerKgEnergy(*rows);
+    if (Status s = NormTable::create(args[1], *rows, PerKgTable::tableName()); !s) {
+        err << s.message << "\n";
+        return 1;
+    }
+    out << rows->size() << " normer per kg kroppsvikt i " << args[1] << "\n";
+    return 0;
+}
+
+// import-activities CSV OUT: the activity table aktiv.txt from its documented source.
+int ImportActivitiesCommand(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    if (args.size() != 2) {
+        err << "Användning: velmora-cli import-activities AKTIV.csv aktiv.txt\n";
+        return 2;
+    }
+    const auto lines = ActivityTable::linesFromSource(args[0]);
+    if (!lines) {
+        err << lines.message << "\n";
+        return 1;
+    }
+    if (Status s = TextFile::writeLines(args[1], *lines); !s) {
+        err << s.message << "\n";
+        return 1;
+    }
+    out << lines->size() << " aktiviteter i " << args[1] << "\n";
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "files/ComputationFile.h"
 #include "food/SearchListModel.h"
 #include "food/SwedishOrder.h"
+#include "norms/NormCompanions.h"
 #include "norms/StandardNorms.h"
 
 #include <QFile>
@@ -64,6 +65,12 @@ SaveOutcome WriteFiles(const Document &doc, const QString &dietFile, const QStri
     if (Status s = WriteNormFile(CompanionPath(f, QStringLiteral(".norm")), doc.norm); !s)
         out.messages.append(s.message);
     // The companion file of a derived norm kind is written by that norm's own module.
+    const QString companion = NormCompanionExtension(doc.norm.NormKind);
+    if (doc.builders.builders && !companion.isEmpty())
+        if (Status s =
+                WriteNormCompanion(CompanionPath(f, companion), doc.norm.NormKind, *doc.builders.builders);
+            !s)
+            out.messages.append(s.message);
     return out;
 }
 
@@ -86,8 +93,18 @@ OpenOutcome Read(const Document &doc, const QString &fileName)
         for (int d = 0; d < ComputationSize::Days && d < names->size(); ++d)
             c.DayNames[d] = names->at(d).left(100);
     QString normFault;
-    if (ReadNormFile(CompanionPath(fileName, QStringLiteral(".norm")), doc.norm, {}, &normFault))
+    // The per-kg file is read from inside the norm file's reading, before its values.
+    const auto readPerKgFile = [&] {
+        out.messages.append(ReadPerKgCompanion(CompanionPath(fileName, QStringLiteral(".kropp")), doc.builders,
+                                               doc.norm.NormCaption));
+    };
+    if (ReadNormFile(CompanionPath(fileName, QStringLiteral(".norm")), doc.norm, readPerKgFile, &normFault)) {
+        const QString companion = NormCompanionExtension(doc.norm.NormKind);
+        if (!companion.isEmpty())
+            out.messages.append(ReadNormCompanion(CompanionPath(fileName, companion), doc.norm.NormKind,
+                                                  doc.builders, doc.norm, doc.settings));
         RefreshIdealEnergyFromNorm(doc.norm, doc.settings);
+    }
     if (!normFault.isEmpty())
         out.messages.append(normFault);
 

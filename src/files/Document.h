@@ -7,6 +7,7 @@
 #include "food/FoodPairList.h"
 #include "norms/ActiveNorm.h"
 #include "norms/MealSettings.h"
+#include "norms/NormCompanions.h"
 
 // The parts of the program state that a saved Computation consists of, with its document state:
 // what the Computation-file commands read and write. The program's composition root makes one
@@ -20,4 +21,7 @@ struct Document {
     // The registers through which the codes of an opened file are resolved; may be null when
     // nothing is opened.
     FoodLookup *foods = nullptr;
+    // The derived norms' inputs, saved and read in the companion file of the norm's kind; without
+    // them (a test's document) no such file is written or read.
+    NormBuilderContext builders{};
 };

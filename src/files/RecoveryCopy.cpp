@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <optional>
 
 namespace RecoveryCopy {
 
@@ -20,7 +21,8 @@ const QString kChecksumKey = QStringLiteral("kontroll=");
 // Every file that can belong to a copy; the ".diet" file first, since its presence is what
 // makes a copy, so a removal cut short leaves no copy, only companions the next write replaces.
 // The derived norms' companions are listed because a save of such a norm writes them too.
-const char *const kExtensions[] = {".diet", ".info", ".norm", ".txt", ".dnamn", ".akt", ".enorm", ".harris"};
+const char *const kExtensions[] = {".diet",  ".info",   ".norm", ".txt",   ".dnamn",  ".akt",
+                                   ".enorm", ".harris", ".pers", ".kropp", ".ketogen"};
 
 QString pathIn(const QString &dir, const QString &base, const QString &extension)
 {
@@ -124,6 +126,8 @@ RestoreOutcome Restore(const Document &doc, const QString &programDir)
     const ActiveNorm norm = doc.norm;
     const MealSettings settings = doc.settings;
     const DiabetesEntries diabetes = doc.diabetes;
+    const std::optional<NormBuilderState> builders =
+        doc.builders.builders ? std::optional(*doc.builders.builders) : std::nullopt;
     ClearComputation(doc.computation, true);
     const auto read = ComputationFiles::Read(doc, DietPath(dir));
     if (!read.opened || read.oldLayout) {
@@ -131,6 +135,8 @@ RestoreOutcome Restore(const Document &doc, const QString &programDir)
         doc.norm = norm;
         doc.settings = settings;
         doc.diabetes = diabetes;
+        if (builders)
+            *doc.builders.builders = *builders;
         out.messages = read.messages;
         return out;
     }

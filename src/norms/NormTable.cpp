@@ -28,7 +28,7 @@ Status insertRow(QSqlQuery &insert, const StandardNormRow &row)
     return Status::success();
 }
 
-QString insertSql()
+QString insertSql(const QString &table)
 {
     const QStringList &fields = NormTable::fieldNames();
     QStringList names{Sql::quoted(fields[0]), Sql::quoted(fields[1])};
@@ -37,8 +37,8 @@ QString insertSql()
         names.append(Sql::quoted(fields[p - 1]));
         marks.append(QStringLiteral("?"));
     }
-    return QStringLiteral("INSERT OR REPLACE INTO normer (%1) VALUES (%2)")
-        .arg(names.join(u','), marks.join(u','));
+    return QStringLiteral("INSERT OR REPLACE INTO %1 (%2) VALUES (%3)")
+        .arg(Sql::quoted(table), names.join(u','), marks.join(u','));
 }
 
 } // namespace
@@ -110,7 +110,7 @@ Result<QList<StandardNormRow>> readCsv(const QString &path)
     return R::success(rows);
 }
 
-Status create(const QString &databasePath, const QList<StandardNormRow> &rows)
+Status create(const QString &databasePath, const QList<StandardNormRow> &rows, const QString &table)
 {
     // Build beside the target and swap it in when complete, so a failed build keeps the old table.
     const QString temporary = databasePath + QStringLiteral(".new");
@@ -128,12 +128,14 @@ Status create(const QString &databasePath, const QList<StandardNormRow> &rows)
                                                                                : QStringLiteral("TEXT");
             columns.append(Sql::quoted(fields[p - 1]) + u' ' + type);
         }
-        if (Status s = Sql::exec(db, QStringLiteral("CREATE TABLE normer (%1)").arg(columns.join(u','))); !s)
+        if (Status s = Sql::exec(
+                db, QStringLiteral("CREATE TABLE %1 (%2)").arg(Sql::quoted(table), columns.join(u',')));
+            !s)
             return inTable(s);
         if (!db.transaction())
             return Status::failure(QStringLiteral("Normtabellen: %1").arg(db.lastError().text()));
         QSqlQuery insert(db);
-        if (!insert.prepare(insertSql()))
+        if (!insert.prepare(insertSql(table)))
             return Status::failure(QStringLiteral("Normtabellen: %1").arg(insert.lastError().text()));
         for (const StandardNormRow &row : rows)
             if (Status s = insertRow(insert, row); !s)
@@ -147,7 +149,7 @@ Status create(const QString &databasePath, const QList<StandardNormRow> &rows)
     return Status::success();
 }
 
-Result<QList<StandardNormRow>> load(const QString &databasePath)
+Result<QList<StandardNormRow>> load(const QString &databasePath, const QString &table)
 {
     using R = Result<QList<StandardNormRow>>;
     if (!QFileInfo::exists(databasePath))
@@ -161,8 +163,8 @@ Result<QList<StandardNormRow>> load(const QString &databasePath)
     QStringList names{Sql::quoted(fields[0]), Sql::quoted(fields[1])};
     for (int p = Nutrient::First; p <= Nutrient::Last; ++p)
         names.append(Sql::quoted(fields[p - 1]));
-    if (Status s =
-            Sql::exec(q, QStringLiteral("SELECT %1 FROM normer ORDER BY \"Nr\"").arg(names.join(u',')));
+    if (Status s = Sql::exec(
+            q, QStringLiteral("SELECT %1 FROM %2 ORDER BY \"Nr\"").arg(names.join(u','), Sql::quoted(table)));
         !s)
         return R::failure(inTable(s).message);
     QList<StandardNormRow> rows;
@@ -179,13 +181,13 @@ Result<QList<StandardNormRow>> load(const QString &databasePath)
     return R::success(rows);
 }
 
-Status store(const QString &databasePath, const StandardNormRow &row)
+Status store(const QString &databasePath, const StandardNormRow &row, const QString &table)
 {
     Sql::ScopedConnection c(databasePath);
     if (!c.isOpen())
         return Status::failure(QStringLiteral("Kan ej öppna %1: %2").arg(databasePath, c.error()));
     QSqlQuery insert(c.database());
-    if (!insert.prepare(insertSql()))
+    if (!insert.prepare(insertSql(table)))
         return Status::failure(QStringLiteral("Normtabellen: %1").arg(insert.lastError().text()));
     return insertRow(insert, row);
 }

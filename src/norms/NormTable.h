@@ -23,13 +23,20 @@ const QStringList &fieldNames();
 // Reads the delivered rows: UTF-8, ";"-separated, decimal point, header "Nr;Norm;15;...;86".
 Result<QList<StandardNormRow>> readCsv(const QString &path);
 
+// The table's name; the norms per kg body weight (`normkroppsvikt`) have the same layout.
+inline QString tableName()
+{
+    return QStringLiteral("normer");
+}
+
 // Builds the database file anew from the rows (replacing an older one only when complete).
-Status create(const QString &databasePath, const QList<StandardNormRow> &rows);
+Status create(const QString &databasePath, const QList<StandardNormRow> &rows,
+              const QString &table = tableName());
 
 // Every row, by ascending `Nr`.
-Result<QList<StandardNormRow>> load(const QString &databasePath);
+Result<QList<StandardNormRow>> load(const QString &databasePath, const QString &table = tableName());
 
 // Writes one row: replaces the row with that `Nr`, or appends it.
-Status store(const QString &databasePath, const StandardNormRow &row);
+Status store(const QString &databasePath, const StandardNormRow &row, const QString &table = tableName());
 
 } // namespace NormTable

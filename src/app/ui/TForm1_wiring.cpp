@@ -7,6 +7,7 @@
 #include "calc/ui/ResultViewCommands.h"
 #include "diabetes/ui/DiabetesTools.h"
 #include "food/ui/FoodInfoCommands.h"
+#include "norms/ui/NormBuilderCommands.h"
 #include "norms/ui/NormCommands.h"
 #include "registers/ui/RegisterCommands.h"
 #include "recipes/ui/RecipeCommands.h"
@@ -57,6 +58,7 @@ void TForm1::installSubsystems()
 
     // One line per subsystem, in the order their views refresh after a recalculation.
     InstallNormCommands(*shell, state);
+    InstallNormBuilderCommands(*shell, state);
     InstallResultViews(*shell, state);
     InstallFoodInfoCommands(*shell, state);
     InstallAnalysisCommands(*shell, state);

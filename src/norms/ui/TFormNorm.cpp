@@ -119,6 +119,14 @@ Status TFormNorm::FormCreate(const QString &programDirectory)
     return Status::success();
 }
 
+void TFormNorm::ReloadTable()
+{
+    if (auto reloaded = NormTable::load(databasePath)) {
+        tableRows = *reloaded;
+        fillGrid();
+    }
+}
+
 void TFormNorm::fillGrid()
 {
     filling = true;

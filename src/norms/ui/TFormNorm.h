@@ -22,6 +22,8 @@ public:
     // default norm (without warnings or recalculation). The program cannot run without it.
     Status FormCreate(const QString &programDirectory);
 
+    // Reads the table again (another window added a row to it).
+    void ReloadTable();
     // Double-click on a grid row.
     void ChooseStandardNorm(int gridRow);
     // "Klicka här för att ändra i normtabellen."

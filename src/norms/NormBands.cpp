@@ -1,0 +1,152 @@
+#include "norms/NormBands.h"
+
+#include "base/NumberText.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+namespace {
+
+// The bands of the standard norm rows for 10 years and older (men 1–6, women 11–16).
+const QList<AgeBand> &adultBands()
+{
+    static const QList<AgeBand> bands = {{10, 13, 1, 11}, {14, 17, 2, 12}, {18, 30, 3, 13},
+                                         {31, 60, 4, 14}, {61, 74, 5, 15}, {75, 110, 6, 16}};
+    return bands;
+}
+
+QList<AgeBand> withChildren(const QList<AgeBand> &adults)
+{
+    QList<AgeBand> bands{{2, 5, 24, 24}, {6, 9, 25, 25}};
+    bands.append(adults);
+    return bands;
+}
+
+} // namespace
+
+const QList<AgeBand> &AgeBands(BandTable table)
+{
+    static const QList<AgeBand> own = withChildren(adultBands());
+    static const QList<AgeBand> personal = {{11, 14, 1, 11}, {15, 18, 2, 12}, {19, 30, 3, 13},
+                                            {31, 60, 4, 14}, {61, 75, 5, 15}, {76, 110, 6, 16}};
+    // The two sexes have different limits here; each entry holds one sex's number, the other 0.
+    static const QList<AgeBand> ketogenic = {
+        {0, 14, 1, 0},  {15, 18, 2, 0},  {19, 30, 3, 0},  {31, 60, 4, 0},  {61, 75, 5, 0},  {76, 110, 6, 0},
+        {0, 13, 0, 11}, {14, 17, 0, 12}, {18, 30, 0, 13}, {31, 60, 0, 14}, {61, 74, 0, 15}, {75, 110, 0, 16}};
+    switch (table) {
+    case BandTable::Activity:
+    case BandTable::OwnEnergy:
+        return own;
+    case BandTable::Harris:
+        return adultBands();
+    case BandTable::Personal:
+        return personal;
+    case BandTable::Ketogenic:
+        return ketogenic;
+    }
+    return adultBands();
+}
+
+BandChoice ChooseNormNumber(BandTable table, Sex sex, int age)
+{
+    const bool man = sex == Sex::Man;
+    QList<AgeBand> bands;
+    for (const AgeBand &b : AgeBands(table))
+        if ((man ? b.man : b.woman) != 0)
+            bands.append(b);
+    const auto numberOf = [man](const AgeBand &b) { return man ? b.man : b.woman; };
+    for (const AgeBand &b : bands)
+        if (age >= b.from && age <= b.to)
+            return {numberOf(b), {}};
+    const AgeBand &nearest = age < bands.first().from ? bands.first() : bands.last();
+    return {numberOf(nearest),
+            QStringLiteral("Åldern %1 år ligger utanför normernas åldrar: normen för %2–%3 år används.")
+                .arg(age)
+                .arg(nearest.from)
+                .arg(nearest.to)};
+}
+
+const StandardNormRow *FindStandardRow(const QList<StandardNormRow> &rows, int number)
+{
+    for (const StandardNormRow &row : rows)
+        if (row.number == number)
+            return &row;
+    return nullptr;
+}
+
+QString TakeStandardValues(const QList<StandardNormRow> &rows, int number, NutrientVector &into, int first,
+                           int last)
+{
+    const StandardNormRow *row = FindStandardRow(rows, number);
+    if (!row)
+        return QStringLiteral("Norm nr %1 finns inte i normtabellen: dess värden är inte hämtade.")
+            .arg(number);
+    for (int i = first; i <= last; ++i)
+        into[i] = row->values[i];
+    return {};
+}
+
+int RoundAge(float age)
+{
+    return int(std::nearbyint(double(age))); // the default rounding mode: halves to even
+}
+
+bool IsWholeNumber(const QString &text, int *value)
+{
+    static const QRegularExpression whole(QStringLiteral("^ *[+-]?[0-9]{1,9}$"));
+    if (!whole.match(text).hasMatch())
+        return false;
+    if (value)
+        *value = text.trimmed().toInt();
+    return true;
+}
+
+bool IsPlainNumber(const QString &text, double *value)
+{
+    static const QRegularExpression plain(QStringLiteral("^ *[+-]?([0-9]{1,9}(\\.[0-9]*)?|\\.[0-9]+)$"));
+    if (!plain.match(text).hasMatch())
+        return false;
+    if (value)
+        *value = text.trimmed().toDouble();
+    return true;
+}
+
+QString NormTitle(const QString &caption)
+{
+    return QStringLiteral("Norm: ") + caption;
+}
+
+QString SexText(Sex sex)
+{
+    return sex == Sex::Man ? QStringLiteral("Man ") : QStringLiteral("Kvinna ");
+}
+
+QString SexWord(Sex sex)
+{
+    return sex == Sex::Man ? QStringLiteral("Man") : QStringLiteral("Kvinna");
+}
+
+Sex SexFromWord(const QString &line)
+{
+    return line == u"Man" ? Sex::Man : Sex::Woman;
+}
+
+QString NormCellText(const NutrientCatalogue &catalogue, int index, float value)
+{
+    const int decimals = catalogue.Decimals[Nutrient::First + index];
+    return QString::number(double(value), 'f', std::clamp(decimals, 0, 9));
+}
+
+void FillNormCells(NormGridRow &cells, const NutrientCatalogue &catalogue, const NutrientVector &values)
+{
+    for (int i = 0; i < Nutrient::Count; ++i)
+        cells[i] = NormCellText(catalogue, i, values[i]);
+}
+
+NutrientVector NormCellValues(const NormGridRow &cells)
+{
+    NutrientVector values{};
+    for (int i = 0; i < Nutrient::Count; ++i)
+        values[i] = TextToNumber(cells[i]);
+    return values;
+}
