@@ -1,6 +1,7 @@
 // Connections between the main window's features that are built in separate files.
 #include "analyses/ui/DayProfileTools.h"
 #include "app/ProgramState.h"
+#include "app/ui/ShellCommands.h"
 #include "app/ui/TForm1.h"
 #include "calc/ui/MealGridEditor.h"
 #include "calc/ui/ResultViewCommands.h"
@@ -52,4 +53,5 @@ void TForm1::installSubsystems()
     InstallDayProfile(*shell, state);
     InstallDiabetesTools(*shell, state);
     InstallReportCommands(*shell, state);
+    InstallShellCommands(*shell, state);
 }
