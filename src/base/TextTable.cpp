@@ -105,14 +105,28 @@ QStringList TextTable::idsStartingWith(QStringView prefix) const
     return out;
 }
 
-void TextTable::apply(Language language)
+void TextTable::apply(Language language, const QHash<QString, QString> &overrides)
 {
     const int column = columnOf(language);
     for (Entry &e : entries)
         if (!e.byLanguage[column].isEmpty())
             e.current = e.byLanguage[column];
+    for (auto it = overrides.cbegin(); it != overrides.cend(); ++it) {
+        const auto entry = entries.find(it.key());
+        if (entry != entries.end())
+            entry->current = it.value();
+    }
     current = language;
     emit changed();
+}
+
+QString TextTable::textAfterApplying(QStringView id, Language language) const
+{
+    const auto it = entries.constFind(id.toString());
+    if (it == entries.cend())
+        return text(id);
+    const QString &inLanguage = it->byLanguage[columnOf(language)];
+    return inLanguage.isEmpty() ? it->current : inLanguage;
 }
 
 Result<QList<QStringList>> TextTable::parseRows(const QByteArray &utf8, const QString &name)

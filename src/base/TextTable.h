@@ -39,8 +39,13 @@ public:
     // Every id, in table order.
     const QStringList &ids() const { return order; }
 
-    // Gives every id its text in `language` where the table has one, then says so (changed).
-    void apply(Language language);
+    // Gives every id its text in `language` where the table has one, then the texts of
+    // `overrides` (id -> text, for texts delivered outside the table; ids the table lacks are
+    // ignored), then says so (changed).
+    void apply(Language language, const QHash<QString, QString> &overrides = {});
+    // The text `id` would have after apply(language) without overrides: the language's text,
+    // or the current one where the language has none.
+    QString textAfterApplying(QStringView id, Language language) const;
     Language language() const { return current; }
 
     // The delivered rows: every data/texts/*.csv built into the program, in file-name order. A

@@ -137,8 +137,9 @@ void TForm1::ButtonEnklareClick()
     static const char *const simpleHidden[] = {"CheckBoxSnabbSok", "ComboBoxFabrikant", "ButtonLivsGrupper",
                                                "ButtonInsulin"};
     auto setShown = [this](const char *name, bool shown) {
+        // A control the language does not offer (the DABAS box in Danish) stays hidden.
         if (auto *w = findChild<QWidget *>(QString::fromLatin1(name)))
-            w->setVisible(shown);
+            w->setVisible(shown && !w->property("hiddenByLanguage").toBool());
     };
     const bool toExtended = !extendedLayout;
     extendedLayout = toExtended;

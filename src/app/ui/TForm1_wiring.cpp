@@ -2,6 +2,7 @@
 #include "analyses/ui/AnalysisCommands.h"
 #include "analyses/ui/DayProfileTools.h"
 #include "app/ProgramState.h"
+#include "app/ui/ShellCommands.h"
 #include "app/ui/TForm1.h"
 #include "calc/ui/MealGridEditor.h"
 #include "calc/ui/ResultViewCommands.h"
@@ -69,4 +70,5 @@ void TForm1::installSubsystems()
     InstallSurveyCommands(*shell, state);
     InstallRegisterCommands(*shell, state);
     InstallRecipeCommands(*shell, state);
+    InstallShellCommands(*shell, state);
 }

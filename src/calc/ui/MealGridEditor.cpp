@@ -395,7 +395,8 @@ void MealGridEditor::showUnitList(const QPoint &gridPos)
     const MealRow &mealRow = parts.computation.currentMeal()[row];
     if (mealRow.isEmpty())
         return;
-    ListBoxVikter->addItems(RowEditing::UnitListEntries(mealRow));
+    // Danish standard weights name the tablespoon "spsk".
+    ListBoxVikter->addItems(RowEditing::UnitListEntries(mealRow, parts.texts.language() == Language::Danish));
     const QPoint at =
         StringGridMaltid->viewport()->mapTo(ListBoxVikter->parentWidget(), gridPos) + QPoint(0, 36);
     const int height = std::min(300, ListBoxVikter->sizeHintForRow(0) * ListBoxVikter->count() + 6);

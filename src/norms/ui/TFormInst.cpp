@@ -81,6 +81,12 @@ TFormInst::TFormInst(ProgramState &programState, QWidget *parent)
     layout->addLayout(grids);
 
     auto *buttons = new QHBoxLayout;
+    // "Texter till Mattipsen": a flat button that reads as a plain note, for the few who keep the
+    // advice texts; the application shell opens the editor from it after the password.
+    auto *tips = new QPushButton(this);
+    tips->setObjectName(QStringLiteral("ButtonTips"));
+    tips->setFlat(true);
+    buttons->addWidget(tips);
     ButtonVerkstall = new QPushButton(this);
     ButtonVerkstall->setObjectName(QStringLiteral("ButtonVerkstall"));
     buttons->addStretch();

@@ -1,0 +1,312 @@
+// Every window and control of the text table in each of the four languages: every window the
+// table names is opened, every control it names exists (or is a text the window's code reads),
+// no control is left without its text, and no text is longer than its control shows.
+#include "app/Language.h"
+#include "app/ProgramState.h"
+#include "app/ui/HelpCommands.h"
+#include "app/ui/LanguageCommands.h"
+#include "app/ui/TForm1.h"
+#include "app/ui/TFormLadda.h"
+#include "support/Screenshot.h"
+#include "support/TestSupport.h"
+#include "support/WindowTestScope.h"
+#include "widgets/Dialogs.h"
+#include "widgets/Shell.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDirIterator>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <optional>
+
+namespace {
+
+// Text files whose en/da/no columns are still to be written; their texts stay Swedish in the
+// other languages until then. Empty when every window is translated.
+const QStringList kUntranslatedFiles = {};
+
+const QList<Language> kLanguages = {Language::Swedish, Language::Danish, Language::Norwegian,
+                                    Language::English};
+
+// The ids the program's code reads by name, and the stems of those it makes with a number
+// ("TFormInst.MealRow%1").
+struct IdsReadByCode {
+    QSet<QString> ids;
+    QStringList stems;
+    bool reads(const QString &id) const
+    {
+        if (ids.contains(id))
+            return true;
+        for (const QString &stem : stems)
+            if (id.startsWith(stem))
+                return true;
+        return false;
+    }
+};
+
+IdsReadByCode idsReadByCode()
+{
+    IdsReadByCode read;
+    const QRegularExpression direct(
+        QStringLiteral(R"re("((?:program|T[Ff]orm[A-Za-z0-9]*|EditLock)\.[A-Za-z0-9_.]+)(%1)?")re"));
+    QDirIterator it(QStringLiteral(VELMORA_SOURCE_DIR "/src"),
+                    {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QString source = QString::fromUtf8(f.readAll());
+        for (const auto &m : direct.globalMatch(source)) {
+            if (m.captured(2).isEmpty())
+                read.ids.insert(m.captured(1));
+            else
+                read.stems.append(m.captured(1));
+        }
+    }
+    return read;
+}
+
+// The caption a control shows, and whether its text is cut by the size it has. The sizes Qt
+// asks for (sizeHint, heightForWidth) come from the control's font metrics and its style.
+std::optional<QString> cutText(QWidget *control)
+{
+    if (auto *b = qobject_cast<QAbstractButton *>(control)) {
+        if (b->text().isEmpty())
+            return std::nullopt;
+        if (b->width() < b->sizeHint().width())
+            return QStringLiteral("\"%1\" needs %2 px, has %3")
+                .arg(b->text())
+                .arg(b->sizeHint().width())
+                .arg(b->width());
+    } else if (auto *l = qobject_cast<QLabel *>(control)) {
+        if (l->text().isEmpty() || !l->pixmap().isNull())
+            return std::nullopt;
+        if (l->wordWrap()) {
+            const int needed = l->heightForWidth(l->width());
+            if (needed > l->height())
+                return QStringLiteral("\"%1\" needs %2 px in height, has %3")
+                    .arg(l->text())
+                    .arg(needed)
+                    .arg(l->height());
+        } else {
+            const QFontMetrics fm(l->font());
+            int widest = 0;
+            // Blanks at the end of a line show nothing and may stand outside.
+            static const QRegularExpression trailingBlanks(QStringLiteral("\\s+$"));
+            for (QString line : l->text().split(u'\n'))
+                widest = std::max(widest, fm.horizontalAdvance(line.remove(trailingBlanks)));
+            const int room =
+                l->contentsRect().width() - 2 * l->margin() - 2 * l->indent() * (l->indent() > 0);
+            if (widest > room)
+                return QStringLiteral("\"%1\" needs %2 px, has %3").arg(l->text()).arg(widest).arg(room);
+        }
+    } else if (auto *g = qobject_cast<QGroupBox *>(control)) {
+        const QFontMetrics fm(g->font());
+        const int needed = fm.horizontalAdvance(g->title()) + 2 * fm.averageCharWidth();
+        if (!g->title().isEmpty() && needed > g->width())
+            return QStringLiteral("\"%1\" needs %2 px, has %3").arg(g->title()).arg(needed).arg(g->width());
+    }
+    return std::nullopt;
+}
+
+bool looksLikeAMissingId(const QString &text)
+{
+    static const QRegularExpression missing(QStringLiteral(R"(\[(program|T[Ff]orm\w*|EditLock)\.[\w.]+\])"));
+    return missing.match(text).hasMatch();
+}
+
+QString shownText(QObject *o)
+{
+    if (auto *b = qobject_cast<QAbstractButton *>(o))
+        return b->text();
+    if (auto *l = qobject_cast<QLabel *>(o))
+        return l->text();
+    if (auto *g = qobject_cast<QGroupBox *>(o))
+        return g->title();
+    if (auto *a = qobject_cast<QAction *>(o))
+        return a->text();
+    if (auto *m = qobject_cast<QMenu *>(o))
+        return m->title();
+    if (auto *w = qobject_cast<QWidget *>(o))
+        return w->isWindow() ? w->windowTitle() : QString();
+    return {};
+}
+
+} // namespace
+
+class TestWindowTexts : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { scope.emplace(); }
+    void cleanup() { scope.reset(); }
+
+    // Every text of the table has its four languages, except the main window's captions, whose
+    // other languages come from sprak.skv.
+    void everyTextHasItsFourLanguages()
+    {
+        QSet<QString> fromLanguageFile;
+        for (int id : MainWindowTextIds())
+            fromLanguageFile.insert(QStringLiteral("TForm1.") + MainWindowControlOf(id));
+        const QDir dir(QStringLiteral(":/texts"));
+        QStringList missing;
+        for (const QString &file : dir.entryList({QStringLiteral("*.csv")}, QDir::Files, QDir::Name)) {
+            if (kUntranslatedFiles.contains(file))
+                continue;
+            QFile f(dir.filePath(file));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const auto rows = TextTable::parseRows(f.readAll(), file);
+            QVERIFY2(rows.ok(), qPrintable(rows.message));
+            for (const QStringList &row : *rows) {
+                if (fromLanguageFile.contains(row[0]))
+                    continue;
+                for (int c = 2; c <= 4; ++c)
+                    if (row.value(c).isEmpty())
+                        missing << QStringLiteral("%1: %2 has no %3")
+                                       .arg(file, row[0], QStringList{"en", "da", "no"}[c - 2]);
+            }
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u'\n')));
+    }
+
+    void everyWindowAndControlInEveryLanguage()
+    {
+        TemporaryProgramFolder folder;
+        ProgramState state;
+        TForm1 w(state);
+        const Status started = w.FormCreate(folder.path());
+        QVERIFY2(started.ok, qPrintable(started.message));
+        state.app.StartingUp = false;
+        auto *help = w.findChild<HelpCommands *>(QStringLiteral("HelpCommands"));
+        help->openUrl = [](const QUrl &) { return true; };
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+
+        // A window a command shows modally is closed at once, so that every command can be run.
+        QTimer closeModal;
+        connect(&closeModal, &QTimer::timeout, [] {
+            if (QWidget *modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+        closeModal.start(50);
+
+        // Every command of the menus (the dialogs answer Cancel) and every function button opens
+        // its window; the ones behind a password get it.
+        const QSet<QString> notRun = {QStringLiteral("Avsluta1"), QStringLiteral("Svenska1"),
+                                      QStringLiteral("Dansk1"), QStringLiteral("Norsk1"),
+                                      QStringLiteral("English1")};
+        w.OpenUrl = [](const QUrl &) { return true; };
+        QList<QAction *> commands = w.menuBar()->actions();
+        for (QMenu *menu : w.findChildren<QMenu *>()) // the menus of the bar and the right-click menus
+            commands << menu->actions();
+        QSet<QAction *> run;
+        for (QAction *a : commands)
+            if (!a->isSeparator() && !a->menu() && !notRun.contains(a->objectName()) && !run.contains(a)) {
+                run.insert(a);
+                a->trigger();
+            }
+        for (QPushButton *b : w.findChildren<QPushButton *>())
+            if (b->window() == &w && b->isVisible() && b->objectName().startsWith(QStringLiteral("Button")) &&
+                b->objectName() != QStringLiteral("ButtonClose") &&
+                b->objectName() != QStringLiteral("ButtonEnklare"))
+                b->click();
+        // Windows that other windows open.
+        const std::pair<const char *, const char *> fromWindows[] = {{"TFormDygn", "ButtonVisaInsulin"},
+                                                                     {"TFormDygn", "ButtonVisaBlodsocker"},
+                                                                     {"TFormDygn", "CheckBoxKolhberakning"}};
+        for (const auto &[window, control] : fromWindows)
+            if (auto *owner = w.findChild<QWidget *>(QString::fromLatin1(window)))
+                if (auto *button = owner->findChild<QAbstractButton *>(QString::fromLatin1(control)))
+                    button->click();
+        if (auto *tips = w.findChild<QPushButton *>(QStringLiteral("ButtonTips"))) {
+            Dialogs::queueInput(QStringLiteral("TOVALKE"));
+            tips->click();
+        }
+        QApplication::processEvents();
+
+        QHash<QString, QWidget *> windows;
+        windows.insert(QStringLiteral("TForm1"), &w);
+        for (QWidget *child : w.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (child->isWindow() && !child->objectName().isEmpty())
+                windows.insert(child->objectName(), child);
+        TFormLadda loading(state.texts);
+        windows.insert(QStringLiteral("TFormLadda"), &loading);
+        for (QWidget *window : windows)
+            window->show();
+        QApplication::processEvents();
+
+        const IdsReadByCode read = idsReadByCode();
+        QStringList faults;
+        QSet<QString> windowNames;
+        for (const QString &id : state.texts.ids()) {
+            const QString window = id.section(u'.', 0, 0);
+            if (window != u"program" && window != u"EditLock")
+                windowNames.insert(window);
+        }
+        for (const QString &name : windowNames)
+            if (!windows.contains(name))
+                faults << QStringLiteral("window %1 of the text table was not opened").arg(name);
+
+        for (Language language : kLanguages) {
+            QVERIFY(ApplyLanguage(*w.shell, state, language));
+            QApplication::processEvents();
+            // A window system keeps a window at least as large as its layout needs; the offscreen
+            // platform of the tests does not, so the test does.
+            for (QWidget *window : windows)
+                window->resize(window->size().expandedTo(window->minimumSizeHint()));
+            QApplication::processEvents();
+            const QString lang = LanguageName(language);
+            for (const QString &id : state.texts.ids()) {
+                const QString windowName = id.section(u'.', 0, 0);
+                QWidget *window = windows.value(windowName);
+                if (!window)
+                    continue;
+                QString name = id.section(u'.', 1);
+                if (name == u"caption")
+                    continue;
+                if (name.endsWith(u".hint"))
+                    name.chop(5);
+                QObject *control = window->findChild<QObject *>(name);
+                if (!control) {
+                    if (!read.reads(id) && language == Language::Swedish)
+                        faults << QStringLiteral("%1 names no control and no code reads it").arg(id);
+                    continue;
+                }
+                auto *widget = qobject_cast<QWidget *>(control);
+                if (widget && widget->isVisibleTo(window) && widget->window() == window)
+                    if (const auto cut = cutText(widget))
+                        faults << QStringLiteral("%1 (%2): %3").arg(id, lang, *cut);
+            }
+            for (QWidget *window : windows) {
+                QList<QObject *> all = window->findChildren<QObject *>();
+                all << window;
+                for (QObject *o : all)
+                    if (looksLikeAMissingId(shownText(o)))
+                        faults << QStringLiteral("%1 (%2) shows %3")
+                                      .arg(window->objectName(), lang, shownText(o));
+            }
+            // The menu bar shows every heading without folding some away.
+            if (auto *more = w.menuBar()->findChild<QToolButton *>(QStringLiteral("qt_menubar_ext_button")))
+                if (more->isVisible())
+                    faults << QStringLiteral("the menu bar folds headings away in %1").arg(lang);
+            saveScreenshot(w, QStringLiteral("TForm1-%1").arg(lang));
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+private:
+    std::optional<WindowTestScope> scope;
+};
+
+QTEST_MAIN(TestWindowTexts)
+#include "tst_windowtexts.moc"
