@@ -320,10 +320,12 @@ private slots:
             if (a->isVisible())
                 items << a->text();
         // Removing a favourite is offered only while the favourites are listed.
-        QCOMPARE(items, QStringList({QStringLiteral("Visa näringen per 100g"),
-                                     QStringLiteral("Lägg denna artikel i favoritlistan"),
-                                     QStringLiteral("Produktinfo via www"),
-                                     QStringLiteral("Visa även artiklar som UTGÅTT")}));
+        QCOMPARE(
+            items,
+            QStringList({QStringLiteral("Visa näringen per 100g"),
+                         QStringLiteral("Lägg denna artikel i favoritlistan"),
+                         QStringLiteral("Produktinfo via www"), QStringLiteral("Ändra i livsmedelstabellen"),
+                         QStringLiteral("Standardvikter"), QStringLiteral("Visa även artiklar som UTGÅTT")}));
         QVERIFY(w.findChild<QAction *>(QStringLiteral("Visanringenper100g1")));
         QCOMPARE(w.Artikelnswww1->objectName(), QStringLiteral("Artikelnswww1"));
         w.PopupMenu1->close();
@@ -434,7 +436,10 @@ private slots:
         QCOMPARE(state.search.ListMode, QStringLiteral("fabrikant"));
         Dialogs::queueInput(QStringLiteral("gröt"));
         w.Skpnamn1->trigger();
-        QCOMPARE(foodLines(*w.ListBoxLivsModel), QStringList{QStringLiteral("Gröt Semper")});
+        // The general recipes delivered with the program are found too.
+        QCOMPARE(foodLines(*w.ListBoxLivsModel),
+                 (QStringList{QStringLiteral("Gröt Semper"), QStringLiteral("Havregrynsgröt"),
+                              QStringLiteral("Risgrynsgröt")}));
         QCOMPARE(state.search.LastSearchText, QStringLiteral("gröt"));
         QCOMPARE(state.search.ListMode, QStringLiteral("namn"));
         QCOMPARE(w.ComboBoxFabrikant->currentIndex(), 0);

@@ -43,9 +43,10 @@ const QList<Language> kLanguages = {Language::Swedish, Language::Danish, Languag
 struct IdsReadByCode {
     QSet<QString> ids;
     QStringList stems;
+    QSet<QString> ownSuffixes; // ".LockedTyping": read by each window that shares it, after its own name
     bool reads(const QString &id) const
     {
-        if (ids.contains(id))
+        if (ids.contains(id) || ownSuffixes.contains(id.section(u'.', 1)))
             return true;
         for (const QString &stem : stems)
             if (id.startsWith(stem))
@@ -59,6 +60,10 @@ IdsReadByCode idsReadByCode()
     IdsReadByCode read;
     const QRegularExpression direct(
         QStringLiteral(R"re("((?:program|T[Ff]orm[A-Za-z0-9]*|EditLock)\.[A-Za-z0-9_.]+)(%1)?")re"));
+    // A window that shares its code with others reads its texts after its own name: ".Heading" or
+    // text(QStringLiteral("LockedTyping")).
+    const QRegularExpression suffix(
+        QString::fromLatin1("(?:u?\"\\.|\\btext\\(QStringLiteral\\(\")([A-Z][A-Za-z0-9_]+)\""));
     QDirIterator it(QStringLiteral(VELMORA_SOURCE_DIR "/src"),
                     {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
                     QDirIterator::Subdirectories);
@@ -67,6 +72,8 @@ IdsReadByCode idsReadByCode()
         if (!f.open(QIODevice::ReadOnly))
             continue;
         const QString source = QString::fromUtf8(f.readAll());
+        for (const auto &m : suffix.globalMatch(source))
+            read.ownSuffixes.insert(m.captured(1));
         for (const auto &m : direct.globalMatch(source)) {
             if (m.captured(2).isEmpty())
                 read.ids.insert(m.captured(1));
@@ -209,22 +216,40 @@ private slots:
         QList<QAction *> commands = w.menuBar()->actions();
         for (QMenu *menu : w.findChildren<QMenu *>()) // the menus of the bar and the right-click menus
             commands << menu->actions();
-        QSet<QAction *> run;
-        for (QAction *a : commands)
-            if (!a->isSeparator() && !a->menu() && !notRun.contains(a->objectName()) && !run.contains(a)) {
-                run.insert(a);
-                a->trigger();
-            }
+        // The cookbook locks the main window while it is open, so it comes last.
+        QAction *cookbook = w.findChild<QAction *>(QStringLiteral("Kokbok1"));
+        QSet<QAction *> run{cookbook};
+        // Twice: the windows the first round opens bring menus of their own.
+        for (int round = 0; round < 2; ++round) {
+            if (round > 0)
+                for (QMenu *menu : w.findChildren<QMenu *>())
+                    commands << menu->actions();
+            for (QAction *a : commands)
+                if (!a->isSeparator() && !a->menu() && !notRun.contains(a->objectName()) &&
+                    !run.contains(a)) {
+                    run.insert(a);
+                    a->trigger();
+                }
+        }
         for (QPushButton *b : w.findChildren<QPushButton *>())
             if (b->window() == &w && b->isVisible() && b->objectName().startsWith(QStringLiteral("Button")) &&
                 b->objectName() != QStringLiteral("ButtonClose") &&
                 b->objectName() != QStringLiteral("ButtonEnklare"))
                 b->click();
         // Windows that other windows open.
-        const std::pair<const char *, const char *> fromWindows[] = {{"TFormDygn", "ButtonVisaInsulin"},
-                                                                     {"TFormDygn", "ButtonVisaBlodsocker"},
-                                                                     {"TFormDygn", "CheckBoxKolhberakning"}};
+        const std::pair<const char *, const char *> fromWindows[] = {
+            {"TFormDygn", "ButtonVisaInsulin"},
+            {"TFormDygn", "ButtonVisaBlodsocker"},
+            {"TFormDygn", "CheckBoxKolhberakning"},
+            {"TFormForskning", "ButtonVisaResultat"}};
         for (const auto &[window, control] : fromWindows)
+            if (auto *owner = w.findChild<QWidget *>(QString::fromLatin1(window)))
+                if (auto *button = owner->findChild<QAbstractButton *>(QString::fromLatin1(control)))
+                    button->click();
+        if (cookbook)
+            cookbook->trigger();
+        const std::pair<const char *, const char *> fromLastWindows[] = {{"TFormKokbok", "ButtonStor"}};
+        for (const auto &[window, control] : fromLastWindows)
             if (auto *owner = w.findChild<QWidget *>(QString::fromLatin1(window)))
                 if (auto *button = owner->findChild<QAbstractButton *>(QString::fromLatin1(control)))
                     button->click();
@@ -239,6 +264,13 @@ private slots:
         for (QWidget *child : w.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             if (child->isWindow() && !child->objectName().isEmpty())
                 windows.insert(child->objectName(), child);
+        // Panels of the main window that the text table names like windows (the day-colour legend).
+        for (const QString &id : state.texts.ids()) {
+            const QString name = id.section(u'.', 0, 0);
+            if (!windows.contains(name))
+                if (auto *panel = w.findChild<QWidget *>(name))
+                    windows.insert(name, panel);
+        }
         TFormLadda loading(state.texts);
         windows.insert(QStringLiteral("TFormLadda"), &loading);
         for (QWidget *window : windows)

@@ -37,12 +37,14 @@ void keepText(QAction *action, const TextTable &texts, const QString &id)
                      [action, &texts, id] { action->setText(texts.text(id)); });
 }
 
-// The commands go after the file commands, before the separator above "Avsluta".
+// The commands go after the file commands, before the print commands (which the settings and
+// "Avsluta" follow).
 QAction *beforeExit(QMenu *menu)
 {
     const QList<QAction *> actions = menu->actions();
     for (qsizetype i = 0; i < actions.size(); ++i)
-        if (actions[i]->objectName() == u"Avsluta1")
+        if (const QString name = actions[i]->objectName();
+            name == u"Mailaberkning1" || name == u"Installningar1" || name == u"Avsluta1")
             return i > 0 && actions[i - 1]->isSeparator() ? actions[i - 1] : actions[i];
     return nullptr;
 }

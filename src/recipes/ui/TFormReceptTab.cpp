@@ -82,10 +82,16 @@ void TFormReceptTab::applyHeadings()
 {
     if (!Table)
         return;
-    const QString window = objectName();
-    const char16_t *ids[] = {u".HeadingRubrik", u".HeadingGrupp1", u".HeadingGrupp2"};
+    // Each browser has its own headings, named in full so that the text table's check finds them.
+    const bool general = objectName() == u"TFormReceptTab2";
+    const QStringList ids = general ? QStringList{QStringLiteral("TFormReceptTab2.HeadingRubrik"),
+                                                  QStringLiteral("TFormReceptTab2.HeadingGrupp1"),
+                                                  QStringLiteral("TFormReceptTab2.HeadingGrupp2")}
+                                    : QStringList{QStringLiteral("TFormReceptTab.HeadingRubrik"),
+                                                  QStringLiteral("TFormReceptTab.HeadingGrupp1"),
+                                                  QStringLiteral("TFormReceptTab.HeadingGrupp2")};
     for (int c = 0; c < 3; ++c)
-        Table->setHeaderData(c, Qt::Horizontal, state.texts.text(window + QString::fromUtf16(ids[c])));
+        Table->setHeaderData(c, Qt::Horizontal, state.texts.text(ids[c]));
 }
 
 void TFormReceptTab::showEvent(QShowEvent *event)
