@@ -99,7 +99,7 @@ const std::map<int, const char *> &mainWindowControls()
         {12, "Normer1"},
         {13, "Vljnringsmnen1"},
         {14, "Nringstoppen1"},
-        {15, "Register1"},
+        {15, "Livsmedelstabell1"},
         {16, "Vljsprk1"},
         {17, "wwwInfo"},
         {18, "Hjlp1"},

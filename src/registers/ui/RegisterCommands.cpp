@@ -124,7 +124,7 @@ TForm2 &StandardWeightsWindow(Shell &shell, ProgramState &state)
 
 void InstallRegisterCommands(Shell &shell, ProgramState &state)
 {
-    QMenu *menu = shell.menu(QStringLiteral("Register1"));
+    QMenu *menu = shell.menu(QStringLiteral("Livsmedelstabell1"));
     QAction *national = actionNamed(menu, QStringLiteral("Nationelladatabaser1"));
     QAction *manufacturers = actionNamed(menu, QStringLiteral("Pralinasfretag1"));
     QAction *own = actionNamed(menu, QStringLiteral("Egna1"));
@@ -157,7 +157,7 @@ void InstallRegisterCommands(Shell &shell, ProgramState &state)
     }
 
     auto captions = [=, &state] {
-        menu->setTitle(state.texts.text(u"TForm1.Register1"));
+        menu->setTitle(state.texts.text(u"TForm1.Livsmedelstabell1"));
         national->setText(state.texts.text(u"TForm1.Nationelladatabaser1"));
         manufacturers->setText(state.texts.text(u"TForm1.Pralinasfretag1"));
         own->setText(state.texts.text(u"TForm1.Egna1"));
