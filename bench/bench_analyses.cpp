@@ -55,7 +55,7 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     auto state = std::make_unique<ProgramState>();
     FoodRegisters registers;
-    if (!registers.open(programDir))
+    if (!registers.open(Places::portable(programDir)))
         qFatal("cannot open the registers");
     const QStringList codes = nationalCodes(registers);
     QRandomGenerator random(20261212);

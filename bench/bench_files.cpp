@@ -66,7 +66,7 @@ int main(int argc, char *argv[])
     const QString empty = dir.filePath(QStringLiteral("empty.diet"));
     {
         FoodRegisters registers;
-        if (!registers.open(programDir).ok)
+        if (!registers.open(Places::portable(programDir)).ok)
             qFatal("cannot open the registers");
         benchComputation(QStringLiteral("full Computation (37,611 rows of varied real foods)"),
                          ComputationSize::Days, ComputationSize::RowsPerMeal, registers, full);

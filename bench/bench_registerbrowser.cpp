@@ -35,7 +35,7 @@ int main(int argc, char *argv[])
     QFile::copy(QDir(QStringLiteral(VELMORA_PROGRAM_DIR)).filePath(RegisterDatabase::registerFileName()),
                 dir.filePath(RegisterDatabase::registerFileName()));
     FoodRegisters registers;
-    if (Status s = registers.open(dir.path()); !s) {
+    if (Status s = registers.open(Places::portable(dir.path())); !s) {
         QTextStream(stderr) << s.message << "\n";
         return 1;
     }

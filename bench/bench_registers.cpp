@@ -19,7 +19,7 @@ int main(int argc, char *argv[])
 
     {
         FoodRegisters warm; // creates egna.sqlite once
-        if (Status s = warm.open(dir.path()); !s) {
+        if (Status s = warm.open(Places::portable(dir.path())); !s) {
             QTextStream(stderr) << s.message << "\n";
             return 1;
         }
@@ -27,11 +27,11 @@ int main(int argc, char *argv[])
     benchMedian(QStringLiteral("Opening the registers (register.sqlite + egna.sqlite, five tables)"), 51,
                 [&] {
                     FoodRegisters r;
-                    r.open(dir.path());
+                    r.open(Places::portable(dir.path()));
                 });
 
     FoodRegisters registers;
-    registers.open(dir.path());
+    registers.open(Places::portable(dir.path()));
     const QStringList codes = {QStringLiteral("553"), QStringLiteral("1907"), QStringLiteral("123"),
                                QStringLiteral("7254"), QStringLiteral("1")};
     int i = 0;

@@ -47,7 +47,7 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     FoodRegisters registers;
-    if (!registers.open(programDir).ok)
+    if (!registers.open(Places::portable(programDir)).ok)
         qFatal("cannot open the registers");
     auto state = std::make_unique<ProgramState>();
     state->foods = &registers;

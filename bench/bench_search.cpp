@@ -66,7 +66,7 @@ int main(int argc, char *argv[])
     benchMedian(QStringLiteral("Start-up name lists (open the registers, read brasol100, fabrikant, egna)"),
                 21, [&] {
                     RegisterDatabase registers;
-                    if (!registers.open(work.path()))
+                    if (!registers.open(Places::portable(work.path())))
                         return;
                     QSqlDatabase db = registers.connection();
                     lists = LoadStartupNameLists(db).lists;
@@ -76,7 +76,7 @@ int main(int argc, char *argv[])
 
     {
         RegisterDatabase registers;
-        if (registers.open(work.path())) {
+        if (registers.open(Places::portable(work.path()))) {
             QSqlDatabase db = registers.connection();
             db.transaction();
             QSqlQuery insert(db);

@@ -173,7 +173,7 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     auto c = std::make_unique<Context>();
     c->catalogue = *LoadNutrientCatalogue(programDir);
-    if (!c->registers.open(programDir).ok)
+    if (!c->registers.open(Places::portable(programDir)).ok)
         qFatal("cannot open the registers");
 
     QTemporaryDir small;

@@ -94,7 +94,7 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     FoodRegisters registers;
-    if (!registers.open(programDir).ok)
+    if (!registers.open(Places::portable(programDir)).ok)
         qFatal("cannot open the registers");
     benchWith(QStringLiteral("9 nutrients"), DefaultSelectionNumbers(), registers);
     QList<int> sixty;

@@ -2,6 +2,9 @@
 
 #include "base/TextFile.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 QString AdviceTag(int number)
 {
     return QStringLiteral("M%1 ").arg(number);
@@ -45,4 +48,61 @@ Status WriteAdviceTexts(const QString &path, const AdviceTexts &texts)
     if (!TextFile::writeLines(path, AdviceTextLines(texts)))
         return Status::failure(QStringLiteral("Kan ej spara tips-texterna"));
     return Status::success();
+}
+
+AdviceTexts OverlaidAdviceTexts(const AdviceTexts &delivered, const AdviceTexts &own)
+{
+    AdviceTexts texts = delivered;
+    for (int i = 0; i < AdviceTextCount; ++i)
+        if (!own[i].isEmpty())
+            texts[i] = own[i];
+    return texts;
+}
+
+AdviceTexts ChangedAdviceTexts(const AdviceTexts &delivered, const AdviceTexts &shown)
+{
+    // Compared as the file keeps them: a text ends at its first empty line.
+    const AdviceTexts kept = AdviceTextsFromLines(AdviceTextLines(shown));
+    const AdviceTexts original = AdviceTextsFromLines(AdviceTextLines(delivered));
+    AdviceTexts changed;
+    for (int i = 0; i < AdviceTextCount; ++i)
+        if (kept[i] != original[i])
+            changed[i] = kept[i];
+    return changed;
+}
+
+Result<AdviceTexts> ReadDeliveredAdviceTexts(const Places &places)
+{
+    return ReadAdviceTexts(places.delivered(DeliveredAdviceFileName()));
+}
+
+Result<AdviceTexts> ReadUserAdviceTexts(const Places &places)
+{
+    auto delivered = ReadDeliveredAdviceTexts(places);
+    if (!delivered)
+        return delivered;
+    const QString own = places.userData(OwnAdviceFileName());
+    if (!QFileInfo::exists(own))
+        return delivered;
+    auto mine = ReadAdviceTexts(own);
+    if (!mine)
+        return mine;
+    return Result<AdviceTexts>::success(OverlaidAdviceTexts(*delivered, *mine));
+}
+
+Status WriteUserAdviceTexts(const Places &places, const AdviceTexts &shown)
+{
+    auto delivered = ReadDeliveredAdviceTexts(places);
+    if (!delivered)
+        return Status::failure(delivered.message);
+    const AdviceTexts changed = ChangedAdviceTexts(*delivered, shown);
+    const QString own = places.userData(OwnAdviceFileName());
+    if (AdviceTextLines(changed).isEmpty()) {
+        if (QFileInfo::exists(own) && !QFile::remove(own))
+            return Status::failure(QStringLiteral("Kan ej spara tips-texterna"));
+        return Status::success();
+    }
+    if (Status s = places.makeFolders(); !s)
+        return s;
+    return WriteAdviceTexts(own, changed);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Places.h"
 #include "base/Result.h"
 
 #include <QString>
@@ -25,3 +26,29 @@ QStringList AdviceTextLines(const AdviceTexts &texts);
 Result<AdviceTexts> ReadAdviceTexts(const QString &path);
 // Replaces the file only when the new one is complete; fails with "Kan ej spara tips-texterna".
 Status WriteAdviceTexts(const QString &path, const AdviceTexts &texts);
+
+// The delivered texts are info.txt, which an update replaces; the texts a user edits go to the
+// user's egna-info.txt, which holds only the texts that differ from the delivered ones and is
+// laid over them text by text. A text the user empties shows the delivered one again.
+inline QString DeliveredAdviceFileName()
+{
+    return QStringLiteral("info.txt");
+}
+inline QString OwnAdviceFileName()
+{
+    return QStringLiteral("egna-info.txt");
+}
+
+// Each text of `own` that has lines, else the delivered text.
+AdviceTexts OverlaidAdviceTexts(const AdviceTexts &delivered, const AdviceTexts &own);
+// The texts of `shown` that differ from the delivered ones (as the file would keep them); the
+// others empty.
+AdviceTexts ChangedAdviceTexts(const AdviceTexts &delivered, const AdviceTexts &shown);
+
+// The delivered texts (a missing or unreadable file is a failure).
+Result<AdviceTexts> ReadDeliveredAdviceTexts(const Places &places);
+// The texts as the user sees them: the delivered ones with the user's over them.
+Result<AdviceTexts> ReadUserAdviceTexts(const Places &places);
+// Writes the texts that differ from the delivered ones to the user's file (removed when none
+// differ); the delivered file is never written.
+Status WriteUserAdviceTexts(const Places &places, const AdviceTexts &shown);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Places.h"
+
 #include <QString>
 #include <array>
 
@@ -16,8 +18,10 @@ struct AppState {
     QString BreakfastShortName;
     QString CurrentMealTitle;
     QString InitialDirectory = QStringLiteral(".");
+    bool InitialDirectoryChosen = false; // initdir.txt named the dialogs' start folder
     QString EditLockPassword = QStringLiteral("TOVALKE");
-    QString ProgramDirectory;
+    // Where the delivered data and the user's files lie.
+    Places places;
     // Country "X" hides the language menu and the three food-country check boxes.
     bool CountryControlsHidden = false;
 };

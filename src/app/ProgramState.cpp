@@ -3,6 +3,9 @@
 #include "calc/MealNames.h"
 #include "calc/Recalculate.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 ProgramState::ProgramState()
 {
     SetMealNames(*computation, texts, settings.WholeDayMode);
@@ -28,5 +31,19 @@ Document DocumentOf(ProgramState &state)
             state.diabetes,
             state.files,
             state.foods,
-            {&state.normBuilders, state.app.ProgramDirectory, &state.catalogue}};
+            {&state.normBuilders, state.app.places, &state.catalogue}};
+}
+
+QString DialogStartFolder(const ProgramState &state)
+{
+    if (state.app.InitialDirectoryChosen)
+        return state.app.InitialDirectory;
+    const QString last = !state.files.ComputationFileName.isEmpty() ? state.files.ComputationFileName
+                                                                     : state.files.EarlierComputations.value(0);
+    if (!last.isEmpty()) {
+        const QFileInfo file(last);
+        if (file.isAbsolute() && file.dir().exists())
+            return file.absolutePath();
+    }
+    return state.app.places.documentsFolder();
 }

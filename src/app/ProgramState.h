@@ -75,3 +75,8 @@ QString MainWindowCaption(const ProgramState &state);
 
 // The parts of the state the Computation-file commands work on.
 Document DocumentOf(ProgramState &state);
+
+// Where the open and save dialogs start: the folder initdir.txt names, else the folder of the
+// Computation last opened or saved, else the user's documents folder (a portable program's own
+// folder); never inside an installed program's folder.
+QString DialogStartFolder(const ProgramState &state);

@@ -3,6 +3,8 @@
 #include "base/TextFile.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QLocale>
 
 void ApplyCountryCode(const QString &letter, AppState &state)
 {
@@ -33,9 +35,12 @@ void ReadCountryFile(const QString &programDir, AppState &state)
 void ReadInitialDirectoryFile(const QString &programDir, AppState &state)
 {
     state.InitialDirectory = QStringLiteral(".");
+    state.InitialDirectoryChosen = false;
     const auto line = TextFile::readFirstLine(QDir(programDir).filePath(QStringLiteral("initdir.txt")));
-    if (line)
+    if (line) {
         state.InitialDirectory = *line;
+        state.InitialDirectoryChosen = true;
+    }
 }
 
 void ReadPasswordFile(const QString &programDir, AppState &state)
@@ -50,4 +55,28 @@ void ReadPasswordFile(const QString &programDir, AppState &state)
             continue;
         state.EditLockPassword = line;
     }
+}
+
+QString CountryOfLanguage(const QString &localeName)
+{
+    const QString language = localeName.section(u'_', 0, 0).section(u'-', 0, 0).toLower();
+    if (language == u"sv")
+        return QStringLiteral("S");
+    if (language == u"da")
+        return QStringLiteral("D");
+    if (language == u"nb" || language == u"nn" || language == u"no")
+        return QStringLiteral("N");
+    return QStringLiteral("E");
+}
+
+void ReadStartCountry(const Places &places, AppState &state, const QString &localeName)
+{
+    const QString name = QStringLiteral("country.txt");
+    for (const QString &folder : {places.settingsFolder(), places.deliveredFolder()}) {
+        if (QFileInfo::exists(QDir(folder).filePath(name))) {
+            ReadCountryFile(folder, state);
+            return;
+        }
+    }
+    ApplyCountryCode(CountryOfLanguage(localeName.isEmpty() ? QLocale::system().name() : localeName), state);
 }

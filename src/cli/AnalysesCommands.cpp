@@ -36,16 +36,17 @@ void printGroups(QTextStream &out, const QString &first, const FoodGroupGrams &g
 int FoodGroupsCommand(const QStringList &args, QTextStream &out, QTextStream &err)
 {
     if (args.size() != 1) {
-        err << "Användning: velmora-cli foodgroups FIL.diet\n";
+        err << CommandUsage(QStringLiteral("foodgroups"));
         return 2;
     }
     FoodRegisters registers;
-    if (Status s = registers.open(QDir::currentPath()); !s) {
+    if (Status s = registers.open(ToolPlaces()); !s) {
         err << s.message << "\n";
         return 1;
     }
     auto state = std::make_unique<ProgramState>();
     state->foods = &registers;
+    state->app.places = ToolPlaces();
     const auto opened = ComputationFiles::Open(DocumentOf(*state), startedFrom(args[0]));
     if (!opened.opened) {
         err << opened.messages.join(u'\n') << "\n";
@@ -86,23 +87,22 @@ int TopListCommand(const QStringList &args, QTextStream &out, QTextStream &err)
     bool ok = false;
     const int nutrient = words.size() == 1 ? words[0].toInt(&ok) : 0;
     if (!ok || choice < 0 || !TopList::Nutrients().contains(nutrient)) {
-        err << "Användning: velmora-cli toplist NÄRINGSÄMNE (15, 16, 19-86) "
-               "[--register national|portion|own|manufacturers|dabas]\n";
+        err << CommandUsage(QStringLiteral("toplist"));
         return 2;
     }
-    const QString dir = QDir::currentPath();
+    const Places places = ToolPlaces();
     FoodRegisters registers;
-    if (Status s = registers.open(dir); !s) {
+    if (Status s = registers.open(places); !s) {
         err << s.message << "\n";
         return 1;
     }
-    const auto catalogue = LoadNutrientCatalogue(dir);
+    const auto catalogue = LoadNutrientCatalogue(places.deliveredFolder());
     if (!catalogue) {
         err << catalogue.message << "\n";
         return 1;
     }
     AppState app;
-    ReadCountryFile(dir, app);
+    ReadStartCountry(places, app);
     SearchOptions boxes;
     TickCountryBox(app.CountryCode, boxes);
 

@@ -5,7 +5,7 @@
 
 int CatalogueCommand(const QStringList &, QTextStream &out, QTextStream &err)
 {
-    const auto catalogue = LoadNutrientCatalogue(QDir::currentPath());
+    const auto catalogue = LoadNutrientCatalogue(ToolPlaces().deliveredFolder());
     if (!catalogue) {
         err << catalogue.message << "\n";
         return 1;

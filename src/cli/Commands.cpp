@@ -1,36 +1,82 @@
 #include "cli/Commands.h"
 
+#include "base/TextTable.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+Places ToolPlaces()
+{
+    return Places::forProgram(QCoreApplication::applicationDirPath());
+}
+
+namespace {
+
+const QStringList &commandNames()
+{
+    static const QStringList names = {"catalogue",  "import-registers", "search",      "import-norms",
+                                      "import-perkg-norms", "import-activities", "norm", "sums",
+                                      "report",     "statistics",       "foodgroups",  "toplist"};
+    return names;
+}
+
+} // namespace
+
+QString ToolText(QStringView id)
+{
+    TextTable texts;
+    if (QLocale::system().language() != QLocale::Swedish)
+        texts.apply(Language::English);
+    return texts.text(id);
+}
+
+QString VersionText()
+{
+    return QStringLiteral("velmora-cli " VELMORA_VERSION "\n");
+}
+
 QString UsageText()
 {
-    return QStringLiteral(
-        "Användning: velmora-cli KOMMANDO\n"
-        "  catalogue   skriver näringsämnena i nvnamn.txt: nummer, kortnamn, visningsnamn, enhet, decimaler\n"
-        "  import-registers KÄLLMAPP UTFIL\n"
-        "              bygger livsmedelsregistret (register.sqlite) ur källfilerna i KÄLLMAPP "
-        "(data/sources)\n"
-        "  search TEXT [--dabas]\n"
-        "              skriver sökträffarna som livsmedelslistan visar dem: raden, tab, dess tvillingrad;\n"
-        "              sist antalet träffar\n"
-        "  import-norms NORMER.csv DATABAS   bygger normtabellen normer\n"
-        "  import-perkg-norms NORMKROPPSVIKT.csv DATABAS   bygger tabellen normkroppsvikt\n"
-        "  import-activities AKTIV.csv aktiv.txt   bygger aktivitetstabellen\n"
-        "  norm SLAG FLAGGOR…   beräknar en norm som fönstret gör (slag: activity, own, harris, person,\n"
-        "              perkg, keto); skriver normtexten och sedan NUMMER;VÄRDE för näringsämne 15 till 86\n"
-        "  sums FIL.diet   dagssummor, medelvärde och antal ätdagar för en sparad beräkning\n"
-        "  report FIL.diet [--scope meal|day|all] [--day N] [--meal M] [--detail 0-3] [--no-bars]\n"
-        "              [--no-energy] [--pies] [--info] [--compressed] [--heading TEXT]\n"
-        "              [--selection FIL.nvval|all] --format txt|pdf|rtf|xlsx|html -o UTFIL\n"
-        "              utskriften av beräkningen som fönstret Utskrift gör den\n"
-        "  statistics MAPP --type 0|1|2|3 [--nutrient NR] [--meal-sums-only] [--per-file]\n"
-        "             [--selection FIL.nvval|all] [--norm FIL.norm]\n"
-        "              skriver MAPP/statistik.skv över beräkningarna i MAPP, som \"Skapa statistikfil\"\n"
-        "  foodgroups FIL.diet   gram per livsmedelsgrupp (1-10) för varje ätdag och medelvärdet per dag\n"
-        "  toplist NÄRINGSÄMNE [--register national|portion|own|manufacturers|dabas]\n"
-        "              Näringstoppens rader för näringsämnet (nummer), högst först\n");
+    TextTable texts;
+    if (QLocale::system().language() != QLocale::Swedish)
+        texts.apply(Language::English);
+    QString text = texts.text(u"cli.UsagePrefix") + QStringLiteral(" velmora-cli [--help] [--version] ") +
+                   texts.text(u"cli.CommandSyntax") + u'\n' + texts.text(u"cli.Description") + u'\n' +
+                   texts.text(u"cli.CommandsHeading") + u'\n';
+    for (const QString &name : commandNames()) {
+        const QString args = QStringLiteral("cli.Args.") + name;
+        text += QStringLiteral("  ") + name;
+        if (texts.contains(args))
+            text += u' ' + texts.text(args);
+        text += QStringLiteral("\n      ") + texts.text(QString(QStringLiteral("cli.About.") + name)) + u'\n';
+    }
+    return text;
+}
+
+QString CommandUsage(const QString &command)
+{
+    TextTable texts;
+    if (QLocale::system().language() != QLocale::Swedish)
+        texts.apply(Language::English);
+    const QString args = QStringLiteral("cli.Args.") + command;
+    QString text = texts.text(u"cli.UsagePrefix") + QStringLiteral(" velmora-cli ") + command;
+    if (texts.contains(args))
+        text += u' ' + texts.text(args);
+    return text + QStringLiteral("\n  ") + texts.text(QString(QStringLiteral("cli.About.") + command)) + u'\n';
 }
 
 int RunCommand(const QString &command, const QStringList &args, QTextStream &out, QTextStream &err)
 {
+    if (commandNames().contains(command)) {
+        if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
+            out << CommandUsage(command);
+            return 0;
+        }
+        if (args.contains(QStringLiteral("--version"))) {
+            out << VersionText();
+            return 0;
+        }
+    }
     if (command == u"catalogue")
         return CatalogueCommand(args, out, err);
     if (command == u"import-norms")
@@ -56,6 +102,6 @@ int RunCommand(const QString &command, const QStringList &args, QTextStream &out
         return FoodGroupsCommand(args, out, err);
     if (command == u"toplist")
         return TopListCommand(args, out, err);
-    err << "Okänt kommando: " << command << "\n" << UsageText();
+    err << ToolText(u"cli.UnknownCommand").arg(command) << "\n" << UsageText();
     return 2;
 }

@@ -1,12 +1,26 @@
 #pragma once
 
+#include "base/Places.h"
+
 #include <QStringList>
 #include <QTextStream>
 
+// The tool's texts in the user's language: Swedish on a Swedish desktop, English otherwise.
+QString ToolText(QStringView id);
+// The tool's usage: how to call it and its commands.
 QString UsageText();
+// One command's usage ("Användning: velmora-cli sums FIL.diet" and what it does).
+QString CommandUsage(const QString &command);
+// The tool's version line.
+QString VersionText();
 
-// Runs one command of the command-line tool in the current (program) folder; returns the
-// exit status.
+// Where the tool finds the delivered data and the user's files: as the program does, from the
+// folder the tool lies in.
+Places ToolPlaces();
+
+// Runs one command of the command-line tool; returns the exit status: 0 done, 1 failed, 2 a
+// wrong call (with the command's usage). "--help" and "--version" among a command's arguments
+// show its usage or the version instead.
 int RunCommand(const QString &command, const QStringList &args, QTextStream &out, QTextStream &err);
 
 int CatalogueCommand(const QStringList &args, QTextStream &out, QTextStream &err);

@@ -6,7 +6,7 @@
 int ImportRegistersCommand(const QStringList &args, QTextStream &out, QTextStream &err)
 {
     if (args.size() != 2) {
-        err << "Användning: velmora-cli import-registers KÄLLMAPP UTFIL\n";
+        err << CommandUsage(QStringLiteral("import-registers"));
         return 2;
     }
     const QString sources = QDir(args[0]).absolutePath();

@@ -104,7 +104,7 @@ Options parse(const QStringList &args, const QStringList &allowed)
 // start (velmora.para, or the defaults).
 void applyIdeal(const Options &o, MealSettings &settings)
 {
-    if (auto cells = SettingsFile::read(QDir::current().filePath(SettingsFile::fileName())))
+    if (auto cells = SettingsFile::read(ToolPlaces().settings(SettingsFile::fileName())))
         SettingsFile::apply(settings, *cells);
     if (!o.has(QStringLiteral("--ideal")))
         return;
@@ -128,7 +128,7 @@ void printNorm(QTextStream &out, const ActiveNorm &norm, const NutrientCatalogue
 }
 
 struct Session {
-    QString dir = QDir::currentPath();
+    Places places = ToolPlaces();
     NutrientCatalogue catalogue;
     QList<StandardNormRow> rows;
     MealSettings settings;
@@ -156,7 +156,7 @@ int activity(Session &s, const QStringList &args, QTextStream &out, QTextStream 
     in.sex = sexOf(o);
     in.age = number(o, QStringLiteral("--age"));
     in.weight = number(o, QStringLiteral("--weight"));
-    auto table = ActivityTable::read(ActivityTable::pathIn(s.dir));
+    auto table = ActivityTable::read(ActivityTable::pathIn(s.places));
     if (!o.activities.isEmpty() && !table)
         throw UsageError{QStringLiteral("--activity: ") + table.message};
     if (o.activities.size() > ActivityListRows)
@@ -265,7 +265,7 @@ int perKg(Session &s, const QStringList &args, QTextStream &out, QTextStream &er
     in.age = number(o, QStringLiteral("--age"));
     in.weight = number(o, QStringLiteral("--weight"));
     applyIdeal(o, s.settings);
-    auto table = PerKgTable::load(s.dir);
+    auto table = PerKgTable::load(s.places);
     if (!table) {
         err << table.message << '\n';
         return 1;
@@ -318,18 +318,18 @@ int NormCommand(const QStringList &args, QTextStream &out, QTextStream &err)
 {
     static const QStringList kinds{"activity", "own", "harris", "person", "perkg", "keto"};
     if (args.isEmpty() || !kinds.contains(args.first())) {
-        err << "Användning: velmora-cli norm activity|own|harris|person|perkg|keto FLAGGOR… (se README)\n";
+        err << CommandUsage(QStringLiteral("norm"));
         return 2;
     }
     Session s;
-    auto catalogue = LoadNutrientCatalogue(s.dir);
+    auto catalogue = LoadNutrientCatalogue(s.places.deliveredFolder());
     if (!catalogue) {
         err << catalogue.message << '\n';
         return 1;
     }
     s.catalogue = std::move(*catalogue);
     QString fault;
-    s.rows = StandardNormRows(s.dir, &fault);
+    s.rows = StandardNormRows(s.places, &fault);
     if (!fault.isEmpty()) {
         err << fault << '\n';
         return 1;
@@ -351,7 +351,7 @@ int NormCommand(const QStringList &args, QTextStream &out, QTextStream &err)
             return perKg(s, rest, out, err);
         return keto(s, rest, out, err);
     } catch (const UsageError &e) {
-        err << e.message << '\n';
+        err << e.message << '\n' << CommandUsage(QStringLiteral("norm"));
         return 2;
     }
 }

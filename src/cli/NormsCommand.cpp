@@ -10,7 +10,7 @@
 int ImportNormsCommand(const QStringList &args, QTextStream &out, QTextStream &err)
 {
     if (args.size() != 2) {
-        err << "Användning: velmora-cli import-norms NORMER.csv normer.sqlite\n";
+        err << CommandUsage(QStringLiteral("import-norms"));
         return 2;
     }
     const auto rows = NormTable::readCsv(args[0]);
@@ -42,7 +42,7 @@ int ImportNormsCommand(const QStringList &args, QTextStream &out, QTextStream &e
 int ImportPerKgNormsCommand(const QStringList &args, QTextStream &out, QTextStream &err)
 {
     if (args.size() != 2) {
-        err << "Användning: velmora-cli import-perkg-norms NORMKROPPSVIKT.csv normkroppsvikt.sqlite\n";
+        err << CommandUsage(QStringLiteral("import-perkg-norms"));
         return 2;
     }
     auto rows = NormTable::readCsv(args[0]);
@@ -63,7 +63,7 @@ int ImportPerKgNormsCommand(const QStringList &args, QTextStream &out, QTextStre
 int ImportActivitiesCommand(const QStringList &args, QTextStream &out, QTextStream &err)
 {
     if (args.size() != 2) {
-        err << "Användning: velmora-cli import-activities AKTIV.csv aktiv.txt\n";
+        err << CommandUsage(QStringLiteral("import-activities"));
         return 2;
     }
     const auto lines = ActivityTable::linesFromSource(args[0]);

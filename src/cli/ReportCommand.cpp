@@ -118,19 +118,20 @@ QString fromStartDirectory(const QString &name)
 }
 
 // The program's state as the main window has it after start-up: the nutrient catalogue, the
-// default norm, the settings and the nutrient selection of the program folder.
-Status startLikeTheProgram(ProgramState &state, const QString &dir, const QString &selection)
+// default norm, the settings and the nutrient selection of the user.
+Status startLikeTheProgram(ProgramState &state, const Places &places, const QString &selection)
 {
-    auto catalogue = LoadNutrientCatalogue(dir);
+    state.app.places = places;
+    auto catalogue = LoadNutrientCatalogue(places.deliveredFolder());
     if (!catalogue)
         return Status::failure(catalogue.message);
     state.catalogue = std::move(*catalogue);
-    ReadInitialDirectoryFile(dir, state.app);
-    auto norms = NormTable::load(QDir(dir).filePath(NormTable::fileName()));
+    ReadInitialDirectoryFile(places.settingsFolder(), state.app);
+    auto norms = NormTable::loadForUser(places);
     if (!norms)
         return Status::failure(norms.message);
     LoadDefaultNorm(state.norm, *norms);
-    if (auto cells = SettingsFile::read(QDir(dir).filePath(SettingsFile::fileName())))
+    if (auto cells = SettingsFile::read(places.settings(SettingsFile::fileName())))
         SettingsFile::apply(state.settings, *cells);
     if (selection == u"all") {
         state.selection.Selected.fill(false);
@@ -138,7 +139,7 @@ Status startLikeTheProgram(ProgramState &state, const QString &dir, const QStrin
             state.selection.Selected[n] = true;
     } else if (selection.isEmpty()) {
         // A missing selection file gives the default selection, as at start-up.
-        LoadSelection(state.selection, QDir(dir).filePath(ProgramSelectionFile(state.app.InitialDirectory)));
+        LoadSelection(state.selection, places.settings(ProgramSelectionFile(state.app.InitialDirectory)));
     } else if (Status s = LoadSelection(state.selection, fromStartDirectory(selection)); !s) {
         return s;
     }
@@ -152,21 +153,19 @@ int ReportCommand(const QStringList &args, QTextStream &out, QTextStream &err)
     Q_UNUSED(out);
     auto parsed = parse(args);
     if (!parsed) {
-        err << parsed.message
-            << "\nAnvändning: velmora-cli report FIL.diet [val] --format txt|pdf|rtf|xlsx|html "
-               "-o UTFIL\n";
-        return 1;
+        err << parsed.message << '\n' << CommandUsage(QStringLiteral("report"));
+        return 2;
     }
     ReportArguments &a = *parsed;
-    const QString dir = QDir::currentPath();
+    const Places places = ToolPlaces();
     FoodRegisters registers;
-    if (Status s = registers.open(dir); !s) {
+    if (Status s = registers.open(places); !s) {
         err << s.message << "\n";
         return 1;
     }
     auto state = std::make_unique<ProgramState>();
     state->foods = &registers;
-    if (Status s = startLikeTheProgram(*state, dir, a.selection); !s) {
+    if (Status s = startLikeTheProgram(*state, places, a.selection); !s) {
         err << s.message << "\n";
         return 1;
     }

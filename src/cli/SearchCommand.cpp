@@ -12,12 +12,12 @@ int SearchCommand(const QStringList &args, QTextStream &out, QTextStream &err)
     QStringList words = args;
     const bool dabas = words.removeAll(QStringLiteral("--dabas")) > 0;
     if (words.size() != 1) {
-        err << "Användning: velmora-cli search TEXT [--dabas]\n";
+        err << CommandUsage(QStringLiteral("search"));
         return 2;
     }
-    const QString dir = QDir::currentPath();
+    const Places places = ToolPlaces();
     RegisterDatabase registers;
-    if (const Status opened = registers.open(dir); !opened) {
+    if (const Status opened = registers.open(places); !opened) {
         err << opened.message << "\n";
         return 1;
     }
@@ -39,7 +39,7 @@ int SearchCommand(const QStringList &args, QTextStream &out, QTextStream &err)
     }
     // The food-country boxes as the window starts: Swedish, and the box of the country letter.
     AppState app;
-    ReadCountryFile(dir, app);
+    ReadStartCountry(places, app);
     TickCountryBox(app.CountryCode, options);
 
     SearchListModel list;

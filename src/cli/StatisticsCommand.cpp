@@ -15,11 +15,6 @@
 
 namespace {
 
-const char *const kUsage =
-    "Användning: velmora-cli statistics MAPP --type 0|1|2|3 [--nutrient NR] [--meal-sums-only] "
-    "[--per-file]\n"
-    "                                        [--selection FIL.nvval|all] [--norm FIL.norm]\n";
-
 QString fromStart(const QString &name)
 {
     // The tool runs in its program folder; a relative name is meant from where it was started.
@@ -87,15 +82,15 @@ int StatisticsCommand(const QStringList &args, QTextStream &out, QTextStream &er
 {
     Arguments a;
     if (!parse(args, a, err)) {
-        err << kUsage;
+        err << CommandUsage(QStringLiteral("statistics"));
         return 2;
     }
     if (!QFileInfo(a.folder).isDir()) {
         err << "Mappen " << QDir::toNativeSeparators(a.folder) << " finns inte\n";
         return 1;
     }
-    const QString programDir = QDir::currentPath();
-    const auto catalogue = LoadNutrientCatalogue(programDir);
+    const Places places = ToolPlaces();
+    const auto catalogue = LoadNutrientCatalogue(places.deliveredFolder());
     if (!catalogue) {
         err << catalogue.message << "\n";
         return 1;
@@ -107,9 +102,9 @@ int StatisticsCommand(const QStringList &args, QTextStream &out, QTextStream &er
     } else {
         // Without a file: the selection the program itself starts with.
         AppState app;
-        ReadInitialDirectoryFile(programDir, app);
-        const QString file =
-            a.selection.isEmpty() ? ProgramSelectionFile(app.InitialDirectory) : fromStart(a.selection);
+        ReadInitialDirectoryFile(places.settingsFolder(), app);
+        const QString file = a.selection.isEmpty() ? places.settings(ProgramSelectionFile(app.InitialDirectory))
+                                                   : fromStart(a.selection);
         if (Status s = LoadSelection(selection, file); !s && !a.selection.isEmpty()) {
             err << s.message << "\n";
             return 1;
@@ -127,7 +122,7 @@ int StatisticsCommand(const QStringList &args, QTextStream &out, QTextStream &er
     }
 
     FoodRegisters registers;
-    if (Status s = registers.open(programDir); !s) {
+    if (Status s = registers.open(places); !s) {
         err << s.message << "\n";
         return 1;
     }

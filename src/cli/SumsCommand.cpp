@@ -29,7 +29,7 @@ void printLine(QTextStream &out, const QString &first, const NutrientVector &val
 int SumsCommand(const QStringList &args, QTextStream &out, QTextStream &err)
 {
     if (args.size() != 1) {
-        err << "Användning: velmora-cli sums FIL.diet\n";
+        err << CommandUsage(QStringLiteral("sums"));
         return 2;
     }
     // The tool runs in its program folder; a relative name is meant from where it was started.
@@ -37,12 +37,13 @@ int SumsCommand(const QStringList &args, QTextStream &out, QTextStream &err)
     const QString file = QDir(start.isEmpty() ? QDir::currentPath() : start).absoluteFilePath(args[0]);
 
     FoodRegisters registers;
-    if (Status s = registers.open(QDir::currentPath()); !s) {
+    if (Status s = registers.open(ToolPlaces()); !s) {
         err << s.message << "\n";
         return 1;
     }
     auto state = std::make_unique<ProgramState>();
     state->foods = &registers;
+    state->app.places = ToolPlaces();
     const auto opened = ComputationFiles::Open(DocumentOf(*state), file);
     if (!opened.opened) {
         err << opened.messages.join(u'\n') << "\n";

@@ -1,6 +1,7 @@
 // velmora-cli: the program's logic without windows, for scripts.
 #include "cli/Commands.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
@@ -31,15 +32,37 @@ int main(int argc, char *argv[])
     }
     const std::unique_ptr<QCoreApplication> app = draws ? std::make_unique<QGuiApplication>(argc, argv)
                                                         : std::make_unique<QCoreApplication>(argc, argv);
-    // File arguments are meant from where the tool was started; it then works in its program folder.
+    // File arguments are meant from where the tool was started; the data files it finds through
+    // ToolPlaces, so it never changes its working folder.
     app->setProperty("velmoraStartDirectory", QDir::currentPath());
-    QDir::setCurrent(QCoreApplication::applicationDirPath());
-    QStringList args = QCoreApplication::arguments();
-    args.removeFirst();
     QTextStream out(stdout);
     QTextStream err(stderr);
+
+    // The tool's own options come before the command; everything after the command is the
+    // command's, which reads its arguments itself.
+    QCommandLineParser parser;
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, ToolText(u"cli.HelpOption"));
+    const QCommandLineOption version(QStringLiteral("version"), ToolText(u"cli.VersionOption"));
+    parser.addOption(help);
+    parser.addOption(version);
+    parser.addPositionalArgument(QStringLiteral("command"), ToolText(u"cli.CommandArgument"),
+                                 ToolText(u"cli.CommandSyntax"));
+    if (!parser.parse(QCoreApplication::arguments())) {
+        err << parser.errorText() << '\n' << UsageText();
+        return 2;
+    }
+    if (parser.isSet(help)) {
+        out << UsageText();
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        out << VersionText();
+        return 0;
+    }
+    QStringList args = parser.positionalArguments();
     if (args.isEmpty()) {
-        err << UsageText();
+        err << ToolText(u"cli.NoCommand") << '\n' << UsageText();
         return 2;
     }
     const QString command = args.takeFirst();

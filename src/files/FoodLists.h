@@ -15,7 +15,8 @@ constexpr const char *FavouritesFile = "favoriter.txt";
 constexpr const char *RecentFoodsFile = "senaste.txt";
 constexpr const char *EarlierComputationsFile = "senasteFiler.txt";
 
-// Start-up: favourites, earlier Computations and recent foods from the program folder. Missing or
+// Start-up: favourites, earlier Computations and recent foods from the folder (the user's state
+// folder, Places::stateFolder). Missing or
 // damaged files leave what could be read; a file that exists but cannot be read, or is far
 // larger than such a list (over 2 MB or 20,000 lines), is left out. Returns a message for each
 // file left out.

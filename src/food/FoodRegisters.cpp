@@ -58,10 +58,10 @@ QList<FoodRegister> FoodRegisters::chainOf(LookupChain chain)
     return {};
 }
 
-Status FoodRegisters::open(const QString &programDir)
+Status FoodRegisters::open(const Places &places)
 {
     close();
-    if (Status s = db.open(programDir); !s)
+    if (Status s = db.open(places); !s)
         return s;
     return openTablesOrClose();
 }

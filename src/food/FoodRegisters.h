@@ -32,8 +32,8 @@ public:
     FoodRegisters();
     ~FoodRegisters() override;
 
-    // Opens register.sqlite and egna.sqlite of the program folder and the five tables.
-    Status open(const QString &programDir);
+    // Opens the delivered register.sqlite and the user's egna.sqlite and the five tables.
+    Status open(const Places &places);
     Status openFiles(const QString &registerFile, const QString &ownFile);
     void close();
     bool isOpen() const { return opened; }

@@ -99,10 +99,12 @@ Status RegisterDatabase::createRegisterTables(const QSqlDatabase &db)
     return Sql::exec(db, QStringLiteral("PRAGMA main.user_version = %1").arg(RegisterSchemaVersion));
 }
 
-Status RegisterDatabase::open(const QString &programDir)
+Status RegisterDatabase::open(const Places &places)
 {
-    const QDir dir(programDir);
-    return openFiles(dir.filePath(registerFileName()), dir.filePath(ownFileName()));
+    // A first start: the user's folder is made here, the own-food file in it below.
+    if (Status made = places.makeFolders(); !made)
+        return made;
+    return openFiles(places.delivered(registerFileName()), places.userData(ownFileName()));
 }
 
 Status RegisterDatabase::openFiles(const QString &registerFile, const QString &ownFile)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Places.h"
 #include "base/Result.h"
 
 #include <QSqlDatabase>
@@ -48,10 +49,10 @@ public:
     RegisterDatabase(const RegisterDatabase &) = delete;
     RegisterDatabase &operator=(const RegisterDatabase &) = delete;
 
-    // Opens register.sqlite and egna.sqlite of the program folder. A missing or unreadable
+    // Opens the delivered register.sqlite and the user's egna.sqlite. A missing or unreadable
     // register file, or an own file that cannot be opened or migrated, is a failure that names
     // the file.
-    Status open(const QString &programDir);
+    Status open(const Places &places);
     Status openFiles(const QString &registerFile, const QString &ownFile);
     void close();
     bool isOpen() const;

@@ -5,6 +5,7 @@
 #include "food/SwedishOrder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <algorithm>
@@ -21,11 +22,25 @@ QString ownFileName()
     return QStringLiteral("egna-aktiv.txt");
 }
 
-QString pathIn(const QString &programDirectory)
+QString pathIn(const Places &places)
 {
-    const QDir dir(programDirectory);
-    const QString own = dir.filePath(ownFileName());
-    return QFileInfo::exists(own) ? own : dir.filePath(deliveredFileName());
+    const QString own = places.userData(ownFileName());
+    return QFileInfo::exists(own) ? own : places.delivered(deliveredFileName());
+}
+
+Status saveForUser(const Places &places, const QList<Activity> &activities)
+{
+    if (Status s = places.makeFolders(); !s)
+        return s;
+    return save(places.userData(ownFileName()), activities);
+}
+
+Status revertForUser(const Places &places)
+{
+    const QString own = places.userData(ownFileName());
+    if (QFileInfo::exists(own) && !QFile::remove(own))
+        return Status::failure(QStringLiteral("Kan ej ta bort %1").arg(own));
+    return Status::success();
 }
 
 Result<QList<Activity>> read(const QString &path)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Places.h"
 #include "base/Result.h"
 
 #include <QList>
@@ -7,9 +8,9 @@
 #include <QStringList>
 
 // The table of activities with their BMR factors (`aktiv.txt`): one activity a line,
-// "0;" + group + ";" + name + ";" + factor + ";". The delivered table lies in the program folder
-// and an update replaces it; the table the user saves from the activity-table window goes to a
-// file of its own there, which the program then reads instead.
+// "0;" + group + ";" + name + ";" + factor + ";". The delivered table comes with the program and
+// an update replaces it; the table the user saves from the activity-table window goes to a file
+// of the user's own, which the program then reads instead.
 
 struct Activity {
     QString group;
@@ -31,7 +32,11 @@ constexpr int MaxActivities = 799;
 QString deliveredFileName(); // aktiv.txt
 QString ownFileName();       // egna-aktiv.txt, written by "Spara"
 // The table the program reads: the user's own when there is one, else the delivered one.
-QString pathIn(const QString &programDirectory);
+QString pathIn(const Places &places);
+// "Spara": the user's table, in the user's place (the delivered file is never written).
+Status saveForUser(const Places &places, const QList<Activity> &activities);
+// "Återställ levererade värden": the user's table is dropped and the delivered one read again.
+Status revertForUser(const Places &places);
 
 // Reads a table file (at most 799 activities; further lines are left out).
 Result<QList<Activity>> read(const QString &path);

@@ -47,9 +47,9 @@ Status WriteNormCompanion(const QString &path, const QString &normKind, const No
     return Status::success();
 }
 
-QList<StandardNormRow> StandardNormRows(const QString &programDirectory, QString *message)
+QList<StandardNormRow> StandardNormRows(const Places &places, QString *message)
 {
-    auto rows = NormTable::load(QDir(programDirectory).filePath(NormTable::fileName()));
+    auto rows = NormTable::loadForUser(places);
     if (!rows) {
         if (message)
             *message = rows.message;
@@ -93,7 +93,7 @@ QStringList ReadNormCompanion(const QString &path, const QString &normKind, cons
     } else if (ext == u".akt" || ext == u".ketogen") {
         // These two rebuild their norm from the restored inputs and the standard rows.
         QString fault;
-        const QList<StandardNormRow> rows = StandardNormRows(context.programDirectory, &fault);
+        const QList<StandardNormRow> rows = StandardNormRows(context.places, &fault);
         if (!fault.isEmpty())
             messages.append(fault);
         if (ext == u".akt") {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Places.h"
 #include "base/Result.h"
 #include "food/NutrientCatalogue.h"
 #include "norms/ActiveNorm.h"
@@ -16,7 +17,7 @@
 // norms are rebuilt from.
 struct NormBuilderContext {
     NormBuilderState *builders = nullptr; // null: no companion file is written or read
-    QString programDirectory;             // where normer.sqlite lies
+    Places places;                        // where the standard norms lie
     const NutrientCatalogue *catalogue = nullptr;
 };
 
@@ -38,5 +39,5 @@ QStringList ReadNormCompanion(const QString &path, const QString &normKind, cons
 // per-kg norm the day norm was built from.
 QStringList ReadPerKgCompanion(const QString &path, const NormBuilderContext &context, const QString &caption);
 
-// The standard norm rows of the program folder (empty, with a message, when unreadable).
-QList<StandardNormRow> StandardNormRows(const QString &programDirectory, QString *message = nullptr);
+// The standard norm rows as the user sees them (empty, with a message, when unreadable).
+QList<StandardNormRow> StandardNormRows(const Places &places, QString *message = nullptr);

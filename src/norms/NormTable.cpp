@@ -7,6 +7,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <algorithm>
 
 namespace {
 
@@ -190,6 +191,91 @@ Status store(const QString &databasePath, const StandardNormRow &row, const QStr
     if (!insert.prepare(insertSql(table)))
         return Status::failure(QStringLiteral("Normtabellen: %1").arg(insert.lastError().text()));
     return insertRow(insert, row);
+}
+
+Status remove(const QString &databasePath, int number, const QString &table)
+{
+    Sql::ScopedConnection c(databasePath);
+    if (!c.isOpen())
+        return Status::failure(QStringLiteral("Kan ej öppna %1: %2").arg(databasePath, c.error()));
+    QSqlQuery q(c.database());
+    if (!q.prepare(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(Sql::quoted(table), Sql::quoted(fieldNames()[0]))))
+        return Status::failure(QStringLiteral("Normtabellen: %1").arg(q.lastError().text()));
+    q.bindValue(0, number);
+    if (!q.exec())
+        return Status::failure(QStringLiteral("Normtabellen: %1").arg(q.lastError().text()));
+    return Status::success();
+}
+
+Result<QList<StandardNormRow>> loadOverlaid(const QString &deliveredPath, const QString &ownPath,
+                                            const QString &table)
+{
+    auto delivered = load(deliveredPath, table);
+    if (!delivered || !QFileInfo::exists(ownPath))
+        return delivered;
+    auto mine = load(ownPath, table);
+    if (!mine)
+        return mine;
+    QList<StandardNormRow> rows = *delivered;
+    for (const StandardNormRow &row : *mine) {
+        auto at = std::find_if(rows.begin(), rows.end(),
+                               [&](const StandardNormRow &r) { return r.number == row.number; });
+        if (at != rows.end())
+            *at = row;
+        else
+            rows.append(row);
+    }
+    std::sort(rows.begin(), rows.end(),
+              [](const StandardNormRow &a, const StandardNormRow &b) { return a.number < b.number; });
+    return Result<QList<StandardNormRow>>::success(rows);
+}
+
+Status storeOwn(const QString &ownPath, const StandardNormRow &row, const QString &table)
+{
+    if (!QFileInfo::exists(ownPath))
+        return create(ownPath, {row}, table);
+    return store(ownPath, row, table);
+}
+
+Result<QList<int>> ownNumbers(const QString &ownPath, const QString &table)
+{
+    QList<int> numbers;
+    if (!QFileInfo::exists(ownPath))
+        return Result<QList<int>>::success(numbers);
+    auto rows = load(ownPath, table);
+    if (!rows)
+        return Result<QList<int>>::failure(rows.message);
+    for (const StandardNormRow &row : *rows)
+        numbers.append(row.number);
+    return Result<QList<int>>::success(numbers);
+}
+
+Result<QList<StandardNormRow>> loadForUser(const Places &places)
+{
+    return loadOverlaid(places.delivered(fileName()), places.userData(ownFileName()));
+}
+
+Status storeForUser(const Places &places, const StandardNormRow &row)
+{
+    if (Status s = places.makeFolders(); !s)
+        return s;
+    return storeOwn(places.userData(ownFileName()), row);
+}
+
+Status revertForUser(const Places &places, int number)
+{
+    const QString own = places.userData(ownFileName());
+    if (!QFileInfo::exists(own))
+        return Status::success();
+    return remove(own, number);
+}
+
+bool numberTaken(const QList<StandardNormRow> &rows, int number, int index)
+{
+    for (int i = 0; i < rows.size(); ++i)
+        if (i != index && rows[i].number == number)
+            return true;
+    return false;
 }
 
 } // namespace NormTable

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Places.h"
 #include "base/Result.h"
 #include "norms/ActiveNorm.h"
 
@@ -11,10 +12,17 @@
 // `Nr`, `Norm` and the 72 nutrient fields (positions 15 to 86).
 namespace NormTable {
 
-// The file in the program folder that holds the table.
+// The delivered table; an update replaces it.
 inline QString fileName()
 {
     return QStringLiteral("normer.sqlite");
+}
+
+// The user's rows (changed delivered norms and the user's own norms), laid over the delivered
+// table by number; an update never touches it.
+inline QString ownFileName()
+{
+    return QStringLiteral("egna-normer.sqlite");
 }
 
 // The 86 field names, position 1 first.
@@ -38,5 +46,29 @@ Result<QList<StandardNormRow>> load(const QString &databasePath, const QString &
 
 // Writes one row: replaces the row with that `Nr`, or appends it.
 Status store(const QString &databasePath, const StandardNormRow &row, const QString &table = tableName());
+
+// Removes the row with that `Nr` (no row is no failure).
+Status remove(const QString &databasePath, int number, const QString &table = tableName());
+
+// The delivered rows with the rows of `ownPath` (when it exists) in their places by number and
+// the user's new numbers added, by ascending `Nr`.
+Result<QList<StandardNormRow>> loadOverlaid(const QString &deliveredPath, const QString &ownPath,
+                                            const QString &table = tableName());
+// Writes a row to the user's file, which is made with the first row.
+Status storeOwn(const QString &ownPath, const StandardNormRow &row, const QString &table = tableName());
+// The numbers of the rows in the user's file (none when there is no file).
+Result<QList<int>> ownNumbers(const QString &ownPath, const QString &table = tableName());
+
+// The standard norms as the user sees them: the delivered table with the user's rows over it.
+Result<QList<StandardNormRow>> loadForUser(const Places &places);
+// A row the user changed or made goes to the user's file, never to the delivered one.
+Status storeForUser(const Places &places, const StandardNormRow &row);
+// "Återställ levererade värden": the user's row with that number is dropped, so the delivered
+// row (if there is one) shows again.
+Status revertForUser(const Places &places, int number);
+
+// Whether a row other than the one at `index` of `rows` (-1: a new row) has `number`: a number
+// names one norm, and a second row with it would silently replace the first.
+bool numberTaken(const QList<StandardNormRow> &rows, int number, int index);
 
 } // namespace NormTable

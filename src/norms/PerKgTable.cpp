@@ -40,40 +40,34 @@ void RecomputePerKgEnergy(QList<StandardNormRow> &rows)
         RecomputePerKgEnergy(row);
 }
 
-Result<QList<StandardNormRow>> load(const QString &programDirectory)
+Result<QList<StandardNormRow>> load(const Places &places)
 {
-    const QDir dir(programDirectory);
-    auto delivered = NormTable::load(dir.filePath(fileName()), tableName());
-    if (!delivered)
-        return delivered;
-    QList<StandardNormRow> rows = *delivered;
-    const QString own = dir.filePath(ownFileName());
-    if (QFileInfo::exists(own)) {
-        auto mine = NormTable::load(own, tableName());
-        if (!mine)
-            return mine;
-        for (const StandardNormRow &row : *mine) {
-            auto at = std::find_if(rows.begin(), rows.end(),
-                                   [&](const StandardNormRow &r) { return r.number == row.number; });
-            if (at != rows.end())
-                *at = row;
-            else
-                rows.append(row);
-        }
-        std::sort(rows.begin(), rows.end(),
-                  [](const StandardNormRow &a, const StandardNormRow &b) { return a.number < b.number; });
-    }
-    RecomputePerKgEnergy(rows);
-    return Result<QList<StandardNormRow>>::success(rows);
+    auto rows = NormTable::loadOverlaid(places.delivered(fileName()), places.userData(ownFileName()), tableName());
+    if (!rows)
+        return rows;
+    RecomputePerKgEnergy(*rows);
+    return rows;
 }
 
-Status store(const QString &programDirectory, StandardNormRow row)
+Status store(const Places &places, StandardNormRow row)
 {
     RecomputePerKgEnergy(row);
-    const QString own = QDir(programDirectory).filePath(ownFileName());
+    if (Status s = places.makeFolders(); !s)
+        return s;
+    return NormTable::storeOwn(places.userData(ownFileName()), row, tableName());
+}
+
+Status revert(const Places &places, int number)
+{
+    const QString own = places.userData(ownFileName());
     if (!QFileInfo::exists(own))
-        return NormTable::create(own, {row}, tableName());
-    return NormTable::store(own, row, tableName());
+        return Status::success();
+    return NormTable::remove(own, number, tableName());
+}
+
+Result<QList<int>> ownNumbers(const Places &places)
+{
+    return NormTable::ownNumbers(places.userData(ownFileName()), tableName());
 }
 
 } // namespace PerKgTable

@@ -21,7 +21,7 @@ constexpr int kJ = 0, kcal = 1, protein = 4, fat = 5, carbohydrate = 6, calcium 
 
 const QList<StandardNormRow> &standardRows()
 {
-    static const QList<StandardNormRow> rows = StandardNormRows(QStringLiteral(VELMORA_PROGRAM_DIR));
+    static const QList<StandardNormRow> rows = StandardNormRows(Places::portable(QStringLiteral(VELMORA_PROGRAM_DIR)));
     return rows;
 }
 
@@ -277,8 +277,8 @@ private slots:
         StandardNormRow mine = free;
         mine.name = QStringLiteral("Min norm");
         mine.values[protein] = 2;
-        QVERIFY(PerKgTable::store(dir.path(), mine).ok);
-        const auto rows = PerKgTable::load(dir.path());
+        QVERIFY(PerKgTable::store(Places::portable(dir.path()), mine).ok);
+        const auto rows = PerKgTable::load(Places::portable(dir.path()));
         QVERIFY(rows.ok());
         QCOMPARE(rows->size(), 2);
         QCOMPARE(rows->at(1).name, QStringLiteral("Min norm"));
@@ -287,7 +287,7 @@ private slots:
         QVERIFY(NormTable::create(dir.filePath(PerKgTable::fileName()), {delivered, free},
                                   PerKgTable::tableName())
                     .ok);
-        QCOMPARE(PerKgTable::load(dir.path())->at(1).name, QStringLiteral("Min norm"));
+        QCOMPARE(PerKgTable::load(Places::portable(dir.path()))->at(1).name, QStringLiteral("Min norm"));
     }
 
     void theKetogenicGirlOf8()

@@ -170,7 +170,7 @@ private slots:
     void deliveredNationalFoodsHaveTheirGroups()
     {
         FoodRegisters registers;
-        QVERIFY(registers.open(folder.path()).ok);
+        QVERIFY(registers.open(Places::portable(folder.path())).ok);
         for (const char *table : {"brasol100", "brasol2005"}) {
             QSqlQuery q(registers.database().connection());
             QVERIFY(q.exec(QStringLiteral("SELECT count(*) FROM %1 WHERE Grupp2 IS NULL OR Grupp2 NOT IN "

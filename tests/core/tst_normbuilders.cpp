@@ -21,7 +21,7 @@ constexpr int kJ = 0, kcal = 1, protein = 4, fat = 5, carbohydrate = 6, calcium 
 
 QList<StandardNormRow> standardRows()
 {
-    return StandardNormRows(QStringLiteral(VELMORA_PROGRAM_DIR));
+    return StandardNormRows(Places::portable(QStringLiteral(VELMORA_PROGRAM_DIR)));
 }
 
 const StandardNormRow &standardRow(int number)

@@ -32,10 +32,10 @@ struct Started {
 
     Started()
     {
-        state.app.ProgramDirectory = folder.path();
+        state.app.places = Places::portable(folder.path());
         state.catalogue = *LoadNutrientCatalogue(folder.path());
         state.foods = &foods;
-        rows = StandardNormRows(folder.path());
+        rows = StandardNormRows(Places::portable(folder.path()));
         LoadDefaultNorm(state.norm, rows);
     }
     QString file(const QString &name) const { return folder.filePath(name); }

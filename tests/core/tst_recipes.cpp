@@ -413,7 +413,7 @@ private slots:
         QVERIFY(delivered->size() >= 25);
         FoodRegisters national;
         TemporaryProgramFolder folder;
-        QVERIFY(national.open(folder.path()).ok);
+        QVERIFY(national.open(Places::portable(folder.path())).ok);
         for (const RecipeTables::DeliveredRecipe &r : *delivered) {
             const auto entries = RecipeIngredients::Parse(r.ingredients);
             QVERIFY2(!entries.isEmpty(), qPrintable(r.title));

@@ -26,7 +26,7 @@ struct Fixture {
         foods.add(FoodRegister::Brasol100, makeFood(QStringLiteral("2208"), QStringLiteral("Bröd"), 9, 4, 45,
                                                     30, QStringLiteral("skiva")));
         state.foods = &foods;
-        state.app.ProgramDirectory = dir.path();
+        state.app.places = Places::portable(dir.path());
     }
     QString path(const QString &name) const { return dir.filePath(name); }
     void put(int day, int meal, int row, const QString &code, float grams)
@@ -65,7 +65,7 @@ struct NextStart {
     explicit NextStart(Fixture &before)
     {
         state.foods = &before.foods;
-        state.app.ProgramDirectory = before.dir.path();
+        state.app.places = Places::portable(before.dir.path());
         state.norm.NormCaption = QStringLiteral("Norm: Kvinnor 31-60 år (standardnorm)");
     }
 };
@@ -90,7 +90,7 @@ private slots:
         const QStringList earlier = f.state.files.EarlierComputations;
         QVERIFY(!RecoveryCopy::Exists(f.dir.path()));
 
-        QVERIFY(RecoveryCopy::Write(DocumentOf(f.state), f.state.app.ProgramDirectory,
+        QVERIFY(RecoveryCopy::Write(DocumentOf(f.state), f.state.app.places.stateFolder(),
                                     QStringLiteral("11.12.2026")));
         QVERIFY(RecoveryCopy::Exists(f.dir.path()));
         QCOMPARE(RecoveryCopy::DietPath(f.dir.path()), f.path(QStringLiteral("aterstall.diet")));
@@ -120,11 +120,11 @@ private slots:
     {
         Fixture f;
         f.editedComputation();
-        QVERIFY(RecoveryCopy::Write(DocumentOf(f.state), f.state.app.ProgramDirectory,
+        QVERIFY(RecoveryCopy::Write(DocumentOf(f.state), f.state.app.places.stateFolder(),
                                     QStringLiteral("11.12.2026")));
 
         NextStart next(f);
-        const auto outcome = RecoveryCopy::Restore(DocumentOf(next.state), next.state.app.ProgramDirectory);
+        const auto outcome = RecoveryCopy::Restore(DocumentOf(next.state), next.state.app.places.stateFolder());
         QVERIFY2(outcome.restored, qPrintable(outcome.messages.join(u'\n')));
         const Computation &c = *next.state.computation;
         QCOMPARE(c.row(0, 0, 1).name.toString(), QStringLiteral("Mjölk"));
@@ -157,14 +157,14 @@ private slots:
         QFETCH(int, bytes);
         Fixture f;
         f.editedComputation();
-        QVERIFY(RecoveryCopy::Write(DocumentOf(f.state), f.state.app.ProgramDirectory,
+        QVERIFY(RecoveryCopy::Write(DocumentOf(f.state), f.state.app.places.stateFolder(),
                                     QStringLiteral("11.12.2026")));
         cutShort(f.path(QStringLiteral("aterstall.diet")), bytes);
 
         QCOMPARE(RecoveryCopy::Check(f.dir.path()).message, RecoveryCopy::checksumDiffers());
         NextStart next(f);
         const ActiveNorm normBefore = next.state.norm;
-        const auto outcome = RecoveryCopy::Restore(DocumentOf(next.state), next.state.app.ProgramDirectory);
+        const auto outcome = RecoveryCopy::Restore(DocumentOf(next.state), next.state.app.places.stateFolder());
         QVERIFY(!outcome.restored);
         QCOMPARE(outcome.messages, QStringList{RecoveryCopy::checksumDiffers()});
         QVERIFY(next.state.computation->row(0, 0, 1).isEmpty());
@@ -183,7 +183,7 @@ private slots:
         // its info file made to match): the reader's fault is reported, no row or norm stays.
         Fixture f;
         f.editedComputation();
-        QVERIFY(RecoveryCopy::Write(DocumentOf(f.state), f.state.app.ProgramDirectory,
+        QVERIFY(RecoveryCopy::Write(DocumentOf(f.state), f.state.app.places.stateFolder(),
                                     QStringLiteral("11.12.2026")));
         QStringList lines = *TextFile::readLines(f.path(QStringLiteral("aterstall.diet")));
         lines = lines.mid(0, 20);
@@ -197,7 +197,7 @@ private slots:
 
         NextStart next(f);
         const ActiveNorm normBefore = next.state.norm;
-        const auto outcome = RecoveryCopy::Restore(DocumentOf(next.state), next.state.app.ProgramDirectory);
+        const auto outcome = RecoveryCopy::Restore(DocumentOf(next.state), next.state.app.places.stateFolder());
         QVERIFY(!outcome.restored);
         QVERIFY(outcome.messages.value(0).startsWith(ComputationFile::openFailed()));
         QVERIFY(next.state.computation->row(0, 0, 1).isEmpty());
@@ -211,7 +211,7 @@ private slots:
     {
         Fixture f;
         f.editedComputation();
-        QVERIFY(RecoveryCopy::Write(DocumentOf(f.state), f.state.app.ProgramDirectory,
+        QVERIFY(RecoveryCopy::Write(DocumentOf(f.state), f.state.app.places.stateFolder(),
                                     QStringLiteral("11.12.2026")));
         QVERIFY(QFile::remove(f.path(QStringLiteral("aterstall.info"))));
         const auto info = RecoveryCopy::Check(f.dir.path());
@@ -223,12 +223,12 @@ private slots:
     {
         Fixture f;
         f.editedComputation();
-        QVERIFY(RecoveryCopy::Write(DocumentOf(f.state), f.state.app.ProgramDirectory, QStringLiteral("d")));
+        QVERIFY(RecoveryCopy::Write(DocumentOf(f.state), f.state.app.places.stateFolder(), QStringLiteral("d")));
         f.state.computation->InfoText.clear();
-        QVERIFY(RecoveryCopy::Write(DocumentOf(f.state), f.state.app.ProgramDirectory, QStringLiteral("d")));
+        QVERIFY(RecoveryCopy::Write(DocumentOf(f.state), f.state.app.places.stateFolder(), QStringLiteral("d")));
         QVERIFY(!QFileInfo::exists(f.path(QStringLiteral("aterstall.txt"))));
         NextStart next(f);
-        QVERIFY(RecoveryCopy::Restore(DocumentOf(next.state), next.state.app.ProgramDirectory).restored);
+        QVERIFY(RecoveryCopy::Restore(DocumentOf(next.state), next.state.app.places.stateFolder()).restored);
         QVERIFY(next.state.computation->InfoText.isEmpty());
     }
 
@@ -236,7 +236,7 @@ private slots:
     {
         Fixture f;
         f.editedComputation();
-        QVERIFY(RecoveryCopy::Write(DocumentOf(f.state), f.state.app.ProgramDirectory, QStringLiteral("d")));
+        QVERIFY(RecoveryCopy::Write(DocumentOf(f.state), f.state.app.places.stateFolder(), QStringLiteral("d")));
         const QDateTime when(QDate(2026, 1, 2), QTime(3, 4, 5));
         const auto aside = RecoveryCopy::SetAside(f.dir.path(), when);
         QVERIFY2(aside.ok(), qPrintable(aside.message));
@@ -248,7 +248,7 @@ private slots:
         QCOMPARE(QDir(f.dir.path()).entryList({QStringLiteral("aterstall.*")}), QStringList{});
 
         // A second one within the same second does not replace the first.
-        QVERIFY(RecoveryCopy::Write(DocumentOf(f.state), f.state.app.ProgramDirectory, QStringLiteral("d")));
+        QVERIFY(RecoveryCopy::Write(DocumentOf(f.state), f.state.app.places.stateFolder(), QStringLiteral("d")));
         QCOMPARE(*RecoveryCopy::SetAside(f.dir.path(), when),
                  f.path(QStringLiteral("aterstall-20260102-030405-2.diet")));
         QVERIFY(QFileInfo::exists(f.path(QStringLiteral("aterstall-20260102-030405.diet"))));
@@ -258,7 +258,7 @@ private slots:
     {
         Fixture f;
         f.editedComputation();
-        QVERIFY(RecoveryCopy::Write(DocumentOf(f.state), f.state.app.ProgramDirectory, QStringLiteral("d")));
+        QVERIFY(RecoveryCopy::Write(DocumentOf(f.state), f.state.app.places.stateFolder(), QStringLiteral("d")));
         RecoveryCopy::Remove(f.dir.path());
         QVERIFY(!RecoveryCopy::Exists(f.dir.path()));
         QCOMPARE(QDir(f.dir.path()).entryList({QStringLiteral("aterstall*")}), QStringList{});

@@ -126,7 +126,7 @@ private:
 private slots:
     void initTestCase()
     {
-        const Status s = registers.open(folder.path());
+        const Status s = registers.open(Places::portable(folder.path()));
         QVERIFY2(s.ok, qPrintable(s.message));
     }
 

@@ -100,30 +100,32 @@ private slots:
     {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("status"); // 2: a wrong call, 1: a call that failed
         const QStringList tail{QStringLiteral("--format"), QStringLiteral("txt"), QStringLiteral("-o"),
                                QStringLiteral("x.txt")};
-        QTest::newRow("day 22") << (QStringList{"v.diet", "--day", "22"} + tail) << "--day";
-        QTest::newRow("meal 0") << (QStringList{"v.diet", "--meal", "0"} + tail) << "--meal";
-        QTest::newRow("detail 4") << (QStringList{"v.diet", "--detail", "4"} + tail) << "--detail";
+        QTest::newRow("day 22") << (QStringList{"v.diet", "--day", "22"} + tail) << "--day" << 2;
+        QTest::newRow("meal 0") << (QStringList{"v.diet", "--meal", "0"} + tail) << "--meal" << 2;
+        QTest::newRow("detail 4") << (QStringList{"v.diet", "--detail", "4"} + tail) << "--detail" << 2;
         QTest::newRow("unknown format")
-            << QStringList{"v.diet", "--format", "doc", "-o", "x.doc"} << "--format";
-        QTest::newRow("no output") << QStringList{"v.diet", "--format", "txt"} << "-o";
-        QTest::newRow("unknown option") << (QStringList{"v.diet", "--farg"} + tail) << "--farg";
-        QTest::newRow("missing file") << (QStringList{"saknas.diet"} + tail) << "saknas.diet";
+            << QStringList{"v.diet", "--format", "doc", "-o", "x.doc"} << "--format" << 2;
+        QTest::newRow("no output") << QStringList{"v.diet", "--format", "txt"} << "-o" << 2;
+        QTest::newRow("unknown option") << (QStringList{"v.diet", "--farg"} + tail) << "--farg" << 2;
+        QTest::newRow("missing file") << (QStringList{"saknas.diet"} + tail) << "saknas.diet" << 1;
         QTest::newRow("missing selection")
-            << (QStringList{"v.diet", "--selection", "saknas.nvval"} + tail) << "saknas.nvval";
+            << (QStringList{"v.diet", "--selection", "saknas.nvval"} + tail) << "saknas.nvval" << 1;
         QTest::newRow("unwritable output")
             << QStringList{"v.diet", "--format", "pdf", "-o", "/proc/velmora/x.pdf"}
-            << "Kan ej skriva utskriften";
+            << "Kan ej skriva utskriften" << 1;
     }
     void refusesWhatItCannotDo()
     {
         QFETCH(QStringList, args);
         QFETCH(QString, message);
+        QFETCH(int, status);
         QTemporaryDir dir;
         writeComputation(dir.filePath(QStringLiteral("v.diet")));
         const Run r = report(dir.path(), args);
-        QCOMPARE(r.status, 1);
+        QCOMPARE(r.status, status);
         QVERIFY2(r.err.contains(message), qPrintable(r.err));
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("x.txt"))));
     }

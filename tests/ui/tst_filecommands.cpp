@@ -3,6 +3,7 @@
 #include "base/TextFile.h"
 #include "calc/RowEditing.h"
 #include "food/SearchListModel.h"
+#include "norms/NormTable.h"
 #include "norms/ui/TFormInst.h"
 #include "norms/ui/TFormNorm.h"
 #include "norms/ui/Tformnvval.h"
@@ -167,10 +168,41 @@ private slots:
         form.DBGridNorm->item(row, 1)->setText(QStringLiteral("Kvinnor 18-30 år, ändrad"));
         form.DBGridNorm->setCurrentCell(row - 1, 1);
         TFormNorm again(s.state);
-        QVERIFY(again.FormCreate(s.folder.path()));
+        QVERIFY(again.FormCreate(Places::portable(s.folder.path())));
         const auto &rows = again.rows();
         QVERIFY(std::any_of(rows.begin(), rows.end(),
                             [](const StandardNormRow &r) { return r.name == u"Kvinnor 18-30 år, ändrad"; }));
+        // The change is the user's, laid over the delivered table, which stays as delivered.
+        const auto delivered = NormTable::load(s.folder.filePath(NormTable::fileName()));
+        QVERIFY(std::none_of(delivered->begin(), delivered->end(),
+                             [](const StandardNormRow &r) { return r.name == u"Kvinnor 18-30 år, ändrad"; }));
+
+        // "Återställ levererade värden" brings the delivered row back.
+        form.DBGridNorm->setCurrentCell(row, 1);
+        QTest::mouseClick(form.ButtonAterstall, Qt::LeftButton);
+        QCOMPARE(form.rows().at(row).name, delivered->at(row).name);
+    }
+
+    // A number another norm has is refused: stored, it would replace that norm without a word.
+    void aNormNumberAlreadyTakenIsRefused()
+    {
+        Started s;
+        Dialogs::queueInput(QStringLiteral("TOVALKE"));
+        TFormNorm &form = *s.window->findChild<TFormNorm *>(QStringLiteral("TFormNorm"));
+        form.show();
+        form.UnlockNormTable();
+        const QString before = form.rows().at(s.gridRowOfNorm(18)).name;
+        const int count = int(form.rows().size());
+        const int fresh = form.DBGridNorm->rowCount() - 1; // the empty row for a new norm
+        form.DBGridNorm->setCurrentCell(fresh, 0);
+        form.DBGridNorm->item(fresh, 0)->setText(QStringLiteral("18"));
+        form.DBGridNorm->item(fresh, 1)->setText(QStringLiteral("Ny norm"));
+        form.DBGridNorm->setCurrentCell(0, 0);
+        QCOMPARE(Dialogs::lastMessage(), s.state.texts.text(u"TFormNorm.NumberTaken").arg(18));
+        TFormNorm again(s.state);
+        QVERIFY(again.FormCreate(Places::portable(s.folder.path())));
+        QCOMPARE(again.rows().size(), count);
+        QCOMPARE(again.rows().at(s.gridRowOfNorm(18)).name, before);
     }
 
     void theNutrientSelectionIsAppliedByOkAndByTheCloseBox()

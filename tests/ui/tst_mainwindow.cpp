@@ -62,7 +62,9 @@ private slots:
         const Status s = w.FormCreate(folder.path());
         QVERIFY2(s.ok, qPrintable(s.message));
         QCOMPARE(QDir::currentPath(), QDir(folder.path()).canonicalPath());
-        QCOMPARE(state.app.ProgramDirectory, QDir::currentPath());
+        // The copied program folder is portable: it keeps the user's files too.
+        QVERIFY(state.app.places.isPortable());
+        QCOMPARE(state.app.places.stateFolder(), QDir::currentPath());
         QCOMPARE(state.app.EditLockPassword, QStringLiteral("KOST"));
         QCOMPARE(state.catalogue.DisplayName[19], QStringLiteral("Protein g"));
         // The norm window installs the default norm, number 18, while the program starts.

@@ -284,7 +284,7 @@ private slots:
         grid->item(free, 4)->setText(QStringLiteral("0.6")); // protein g/kg
         grid->setCurrentCell(0, 1);                          // leaving the row writes it
         QVERIFY(QFile::exists(s.folder.filePath(PerKgTable::ownFileName())));
-        const auto rows = PerKgTable::load(s.folder.path());
+        const auto rows = PerKgTable::load(Places::portable(s.folder.path()));
         const auto mine = std::find_if(rows->begin(), rows->end(),
                                        [](const StandardNormRow &r) { return r.name == u"Min njurnorm"; });
         QVERIFY(mine != rows->end());

@@ -48,7 +48,7 @@ void writeRegisters(const TemporaryProgramFolder &folder, const QList<Row> &nati
     QSqlDatabase::removeDatabase(connection);
 
     RegisterDatabase registers;
-    const Status opened = registers.open(folder.path());
+    const Status opened = registers.open(Places::portable(folder.path()));
     QVERIFY2(opened.ok, qPrintable(opened.message));
     QSqlDatabase db = registers.connection();
     QSqlQuery q(db);

@@ -52,8 +52,7 @@ void Per100gPrintoutClick(QWidget *window, ProgramState &state)
     const QStringList lines = Per100gPrintoutLines(p, comp.currentMeal(),
                                                    state.results->MealSums[comp.CurrentDay][comp.CurrentMeal],
                                                    state.selection, state.catalogue);
-    const QString folder =
-        state.app.ProgramDirectory.isEmpty() ? QDir::currentPath() : state.app.ProgramDirectory;
+    const QString folder = state.app.places.documentsFolder();
     if (Status s = TextFile::writeLines(QDir(folder).filePath(Per100gPrintoutFileName()), lines); !s) {
         Dialogs::information(window, s.message);
         return;

@@ -31,11 +31,12 @@ const QStringList &infoSections()
 
 QUrl manualPage(const ProgramState &state, const QString &fileName, const QStringList &sections)
 {
-    // Written where the user may always write, so that a program folder without write access
-    // still has its manual.
-    const QString dir = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
-    const QString page = QDir(dir).filePath(fileName);
-    const QString readme = QDir(state.app.ProgramDirectory).filePath(QStringLiteral("README.md"));
+    // Written to the user's own throw-away folder: the program's folder may be read-only, and in
+    // a shared one another user's page of the same name could not be replaced.
+    const QString page = state.app.places.throwAway(fileName);
+    const QString readme = state.app.places.delivered(QStringLiteral("README.md"));
+    if (Status made = state.app.places.makeFolders(); !made)
+        return {};
     if (!WriteManualPage(readme, page, QStringLiteral("Velmora"), sections))
         return {};
     return QUrl::fromLocalFile(page);

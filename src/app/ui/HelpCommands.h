@@ -21,8 +21,8 @@ public:
     void ToggleHints(bool shown);
     bool hintsShown() const { return shown; }
 
-    // The manual and the information page: the program folder's manual (made from the README by
-    // the build), opened by the desktop's URL handler; a failure is silent.
+    // The manual and the information page: the delivered manual (the README) made into a page in
+    // the user's throw-away folder, opened by the desktop's URL handler; a failure is silent.
     QUrl helpAddress() const;
     QUrl infoAddress() const;
     void OpenHelp();

@@ -115,10 +115,7 @@ void checkLanguageAction(QMainWindow &window, Language language)
 bool ApplyLanguage(Shell &shell, ProgramState &state, Language language)
 {
     QMainWindow &window = shell.window();
-    // The language file lies in the program folder, which stays the working directory.
-    if (!state.app.ProgramDirectory.isEmpty())
-        QDir::setCurrent(state.app.ProgramDirectory);
-    const auto rows = ReadLanguageFile(QDir::current().filePath(QStringLiteral("sprak.skv")));
+    const auto rows = ReadLanguageFile(state.app.places.delivered(QStringLiteral("sprak.skv")));
     if (!rows) {
         Dialogs::information(&window, rows.message);
         checkLanguageAction(window, state.texts.language());

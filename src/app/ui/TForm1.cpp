@@ -38,22 +38,28 @@ TForm1::TForm1(ProgramState &programState, QWidget *parent)
 
 Status TForm1::FormCreate(const QString &programDir)
 {
-    // 1. Data files are looked up beside the executable, so the folder can be copied anywhere.
-    if (!programDir.isEmpty())
-        QDir::setCurrent(programDir);
-    const QString dir = QDir::currentPath();
+    // 1. Where the files lie: a portable program folder keeps everything in itself (and stays
+    //    the working folder, which a relative start folder in initdir.txt means); an installed
+    //    program reads its delivered data and keeps each user's files in that user's folders.
+    const Places places = Places::forProgram(programDir.isEmpty() ? QDir::currentPath() : programDir);
+    if (places.isPortable())
+        QDir::setCurrent(places.deliveredFolder());
 
     // 2. Start values.
     ResetAppState(state.app);
     state.app.StartingUp = true;
+    state.app.places = places;
+    // A first start finds no folders of the user's yet.
+    if (Status made = places.makeFolders(); !made)
+        return made;
 
     // 3. country.txt
-    ReadCountryFile(dir, state.app);
+    ReadStartCountry(places, state.app);
     applyCountryControls();
 
     // The food registers, opened once for both the name lists and every lookup; nothing can be
     // listed, added or opened without them.
-    if (Status registers = OpenFoodRegisters(dir); !registers)
+    if (Status registers = OpenFoodRegisters(places); !registers)
         return registers;
 
     // 4. The search name lists and the food groups.
@@ -62,11 +68,8 @@ Status TForm1::FormCreate(const QString &programDir)
     // 5. Every requirement 100 until a norm is installed.
     state.norm.values.fill(100.0f);
 
-    // 6. The program folder is where the personal lists are written back.
-    state.app.ProgramDirectory = dir;
-
     // 7. The nutrient catalogue: the program cannot work without it.
-    auto catalogue = LoadNutrientCatalogue(dir);
+    auto catalogue = LoadNutrientCatalogue(places.deliveredFolder());
     if (!catalogue)
         return Status::failure(catalogue.message);
     state.catalogue = std::move(*catalogue);
@@ -76,8 +79,8 @@ Status TForm1::FormCreate(const QString &programDir)
 
     // 10, 11. initdir.txt and losenord.txt
     state.app.DisplayMode = 0;
-    ReadInitialDirectoryFile(dir, state.app);
-    ReadPasswordFile(dir, state.app);
+    ReadInitialDirectoryFile(places.settingsFolder(), state.app);
+    ReadPasswordFile(places.settingsFolder(), state.app);
 
     // 13. The visible food-group list.
     BuildVisibleGroupList();
@@ -176,7 +179,7 @@ bool TForm1::FormClose()
     if (!AskSaveBeforeDiscard())
         return false;
     discardRecoveryCopy();
-    FoodLists::StoreLists(state.files, state.app.ProgramDirectory);
+    FoodLists::StoreLists(state.files, state.app.places.stateFolder());
     CloseFoodRegisters();
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Places.h"
 #include "base/Result.h"
 #include "food/FoodPairList.h"
 
@@ -41,9 +42,10 @@ class TForm1 : public QMainWindow {
 public:
     explicit TForm1(ProgramState &state, QWidget *parent = nullptr);
 
-    // Start-up: makes the program folder the working directory, reads the configuration files
-    // and the nutrient catalogue, starts an empty Computation. A failure the program cannot
-    // run without (the nutrient catalogue) comes back with its message.
+    // Start-up: finds the places of the program in `programDir` (Places::forProgram; a portable
+    // folder becomes the working directory), makes the user's folders, reads the configuration
+    // files and the nutrient catalogue, starts an empty Computation. A failure the program
+    // cannot run without (the nutrient catalogue) comes back with its message.
     Status FormCreate(const QString &programDir);
 
     // "Ny beräkning": false when the user cancelled the save question.
@@ -220,7 +222,7 @@ public:
 
 private:
     // Start-up step 8: the register database; a failure names the file.
-    Status OpenFoodRegisters(const QString &dir);
+    Status OpenFoodRegisters(const Places &places);
     void CloseFoodRegisters();
 
     // --- Recovery copy of the unsaved Computation (TForm1_recovery.cpp) ---

@@ -97,7 +97,7 @@ void TForm1::buildFileControls()
 void TForm1::loadFileLists()
 {
     // A list that cannot be taken (unreadable, far too large) starts empty, and is said.
-    for (const QString &fault : FoodLists::LoadLists(state.files, state.recent, state.app.ProgramDirectory))
+    for (const QString &fault : FoodLists::LoadLists(state.files, state.recent, state.app.places.stateFolder()))
         Dialogs::information(this, fault);
     // The list starts with the recent foods that were just read.
     state.search.ListMode = QStringLiteral("senaste");
@@ -123,7 +123,7 @@ bool TForm1::SaveComputation()
     QString chosen = state.files.PresetFileName;
     if (chosen.isEmpty()) {
         chosen = Dialogs::saveFileName(this, state.texts.text(u"TForm1.SaveTitle"),
-                                       state.app.InitialDirectory, state.texts.text(u"TForm1.DietFilter"));
+                                       DialogStartFolder(state), state.texts.text(u"TForm1.DietFilter"));
         if (chosen.isEmpty())
             return false;
     }
@@ -151,7 +151,7 @@ void TForm1::OpenComputation()
     QString fileName = preset;
     if (fileName.isEmpty()) {
         fileName = Dialogs::openFileName(this, state.texts.text(u"TForm1.OpenTitle"),
-                                         state.app.InitialDirectory, state.texts.text(u"TForm1.DietFilter"));
+                                         DialogStartFolder(state), state.texts.text(u"TForm1.DietFilter"));
         if (fileName.isEmpty())
             return;
     }
@@ -180,7 +180,7 @@ void TForm1::DeleteComputations()
 {
     for (;;) {
         const QString chosen =
-            Dialogs::openFileName(this, state.texts.text(u"TForm1.DeleteTitle"), state.app.InitialDirectory,
+            Dialogs::openFileName(this, state.texts.text(u"TForm1.DeleteTitle"), DialogStartFolder(state),
                                   state.texts.text(u"TForm1.DietFilter"));
         if (chosen.isEmpty())
             return;

@@ -5,11 +5,11 @@
 
 #include <QDesktopServices>
 
-Status TForm1::OpenFoodRegisters(const QString &dir)
+Status TForm1::OpenFoodRegisters(const Places &places)
 {
     FoodLookup *previous = state.registers.get();
     auto registers = std::make_unique<FoodRegisters>();
-    if (Status s = registers->open(dir); !s)
+    if (Status s = registers->open(places); !s)
         return s;
     // A lookup put in place before start-up (a test's) stays.
     if (!state.foods || state.foods == previous)

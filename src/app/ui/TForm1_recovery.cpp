@@ -35,13 +35,13 @@ void TForm1::setRecoveryInterval(int milliseconds)
 
 void TForm1::OfferRecoveryCopy()
 {
-    const QString dir = state.app.ProgramDirectory;
+    const QString dir = state.app.places.stateFolder();
     if (!RecoveryCopy::Exists(dir)) {
         // Companions left behind by a removal cut short are no copy.
         RecoveryCopy::Remove(dir);
     } else if (Dialogs::askYesNo(this, RecoveryCopy::restoreQuestion(state.texts)) != Dialogs::Answer::Yes) {
         RecoveryCopy::Remove(dir);
-    } else if (const auto outcome = RecoveryCopy::Restore(DocumentOf(state), state.app.ProgramDirectory);
+    } else if (const auto outcome = RecoveryCopy::Restore(DocumentOf(state), state.app.places.stateFolder());
                outcome.restored) {
         // Shown as after "Hämta beräkning"; the copy stays until the work is saved or discarded.
         refreshAfterFileCommand();
@@ -69,7 +69,7 @@ void TForm1::writeRecoveryCopy()
     if (!recoveryArmed || !state.files.ComputationChanged)
         return;
     const QString date = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
-    if (Status s = RecoveryCopy::Write(DocumentOf(state), state.app.ProgramDirectory, date); !s) {
+    if (Status s = RecoveryCopy::Write(DocumentOf(state), state.app.places.stateFolder(), date); !s) {
         // Once until a copy succeeds again: a full disk must not bring a message every half minute.
         if (!recoveryFailureShown)
             Dialogs::information(this, s.message);
@@ -83,5 +83,5 @@ void TForm1::discardRecoveryCopy()
 {
     recoveryTimer->stop();
     if (recoveryArmed)
-        RecoveryCopy::Remove(state.app.ProgramDirectory);
+        RecoveryCopy::Remove(state.app.places.stateFolder());
 }

@@ -15,15 +15,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QString adviceFilePath()
-{
-    return QDir::current().filePath(QStringLiteral("info.txt"));
-}
-
-} // namespace
-
 TFormInfotext::TFormInfotext(ProgramState &programState, QWidget *parent)
     : QWidget(parent, Qt::Window)
     , state(programState)
@@ -52,13 +43,19 @@ TFormInfotext::TFormInfotext(ProgramState &programState, QWidget *parent)
         right->addWidget(memo, 1);
         Memos[n - 1] = memo;
     }
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    ButtonAterstall = named(new QPushButton(this), "ButtonAterstall");
+    buttons->addWidget(ButtonAterstall);
     ButtonSpara = named(new QPushButton(this), "ButtonSpara");
-    right->addWidget(ButtonSpara, 0, Qt::AlignRight);
+    buttons->addWidget(ButtonSpara);
+    right->addLayout(buttons);
     columns->addLayout(right, 1);
     resize(900, 420);
 
     connect(RadioButtons, &QButtonGroup::idClicked, this, &TFormInfotext::ChooseText);
     connect(ButtonSpara, &QPushButton::clicked, this, &TFormInfotext::ButtonSparaClick);
+    connect(ButtonAterstall, &QPushButton::clicked, this, &TFormInfotext::RevertShownText);
 
     KeepWindowTexts(this, state.texts, [this] {
         for (int n = 1; n <= AdviceTextCount; ++n)
@@ -72,7 +69,7 @@ TFormInfotext::TFormInfotext(ProgramState &programState, QWidget *parent)
 
 void TFormInfotext::LoadAdviceTexts()
 {
-    const auto texts = ReadAdviceTexts(adviceFilePath());
+    const auto texts = ReadUserAdviceTexts(state.app.places);
     if (!texts)
         Dialogs::information(this, state.texts.text(u"TFormInfotext.CannotRead"));
     for (int n = 1; n <= AdviceTextCount; ++n)
@@ -92,9 +89,21 @@ bool TFormInfotext::ButtonSparaClick()
     AdviceTexts texts;
     for (int n = 1; n <= AdviceTextCount; ++n)
         texts[n - 1] = Memos[n - 1]->toPlainText().split(u'\n');
-    if (!WriteAdviceTexts(adviceFilePath(), texts)) {
+    if (!WriteUserAdviceTexts(state.app.places, texts)) {
         Dialogs::information(this, state.texts.text(u"TFormInfotext.CannotSave"));
         return false;
     }
     return true;
+}
+
+bool TFormInfotext::RevertShownText()
+{
+    const int number = RadioButtons->checkedId();
+    const auto delivered = ReadDeliveredAdviceTexts(state.app.places);
+    if (number < 1 || !delivered) {
+        Dialogs::information(this, state.texts.text(u"TFormInfotext.CannotRead"));
+        return false;
+    }
+    Memos[number - 1]->setPlainText((*delivered)[number - 1].join(u'\n'));
+    return ButtonSparaClick();
 }

@@ -18,18 +18,21 @@ class TFormInfotext : public QWidget {
 public:
     TFormInfotext(ProgramState &state, QWidget *parent = nullptr);
 
-    // Reads info.txt of the working directory into the memos; a file that cannot be read leaves
-    // them empty and says so.
+    // Reads the delivered texts with the user's over them into the memos; a delivered file that
+    // cannot be read leaves them empty and says so.
     void LoadAdviceTexts();
     // Shows the memo of text `number` (1 to 32) and hides the others.
     void ChooseText(int number);
     // "Spara infotexter": false when the file could not be written ("Kan ej spara tips-texterna").
     bool ButtonSparaClick();
+    // "Återställ levererade värden": the shown text as delivered, saved at once.
+    bool RevertShownText();
 
     QGroupBox *RadioGroup1 = nullptr;
     QButtonGroup *RadioButtons = nullptr;
     std::array<QPlainTextEdit *, AdviceTextCount> Memos{};
     QPushButton *ButtonSpara = nullptr;
+    QPushButton *ButtonAterstall = nullptr;
 
 private:
     ProgramState &state;

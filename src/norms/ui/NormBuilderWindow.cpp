@@ -27,7 +27,7 @@ NormBuilderWindow::NormBuilderWindow(ProgramState &programState, Shell &mainShel
 QList<StandardNormRow> NormBuilderWindow::standardRows()
 {
     QString fault;
-    QList<StandardNormRow> rows = StandardNormRows(state.app.ProgramDirectory, &fault);
+    QList<StandardNormRow> rows = StandardNormRows(state.app.places, &fault);
     if (!fault.isEmpty())
         showOutcome(BuilderOutcome::refused(fault));
     return rows;

@@ -77,7 +77,7 @@ void InstallNormCommands(Shell &shell, ProgramState &state)
                      [&shell, &state] { showWindow(settingsWindow(shell, state)); });
 
     shell.addStartupStep([&shell, &state]() -> Status {
-        if (Status s = normWindow(shell, state)->FormCreate(state.app.ProgramDirectory); !s)
+        if (Status s = normWindow(shell, state)->FormCreate(state.app.places); !s)
             return s;
         selectionWindow(shell, state)->FormCreate();
         settingsWindow(shell, state)->SettingsCreated();

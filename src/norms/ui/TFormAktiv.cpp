@@ -156,7 +156,7 @@ void TFormAktiv::buildMenu()
 
 void TFormAktiv::fillGroups()
 {
-    auto table = ActivityTable::read(ActivityTable::pathIn(state.app.ProgramDirectory));
+    auto table = ActivityTable::read(ActivityTable::pathIn(state.app.places));
     if (!table) {
         Dialogs::information(this, table.message);
         activities.clear();
@@ -176,7 +176,7 @@ void TFormAktiv::fillGroups()
 
 void TFormAktiv::FilterByGroup()
 {
-    if (auto table = ActivityTable::read(ActivityTable::pathIn(state.app.ProgramDirectory)))
+    if (auto table = ActivityTable::read(ActivityTable::pathIn(state.app.places)))
         activities = *table;
     const QString group =
         ComboBoxGrupp->currentIndex() == 0 ? ActivityTable::allGroups() : ComboBoxGrupp->currentText();
@@ -245,7 +245,7 @@ void TFormAktiv::ComputeActivityNorm()
 void TFormAktiv::SaveActivityList()
 {
     QString name =
-        Dialogs::saveFileName(this, state.texts.text(u"TFormAktiv.SaveTitle"), state.app.InitialDirectory,
+        Dialogs::saveFileName(this, state.texts.text(u"TFormAktiv.SaveTitle"), DialogStartFolder(state),
                               state.texts.text(u"TFormAktiv.SaveFilter"));
     if (name.isEmpty())
         return;
@@ -259,7 +259,7 @@ void TFormAktiv::SaveActivityList()
 void TFormAktiv::LoadActivityList()
 {
     QString name =
-        Dialogs::openFileName(this, state.texts.text(u"TFormAktiv.LoadTitle"), state.app.InitialDirectory,
+        Dialogs::openFileName(this, state.texts.text(u"TFormAktiv.LoadTitle"), DialogStartFolder(state),
                               state.texts.text(u"TFormAktiv.LoadFilter"));
     if (name.isEmpty())
         return;

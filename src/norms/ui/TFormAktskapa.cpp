@@ -32,6 +32,10 @@ TFormAktskapa::TFormAktskapa(ProgramState &programState, QWidget *parent)
     top->addWidget(ButtonLas);
     top->addWidget(LabelInfo, 1);
     top->addWidget(ButtonSpara);
+    ButtonAterstall = new QPushButton(this);
+    ButtonAterstall->setObjectName(QStringLiteral("ButtonAterstall"));
+    ButtonAterstall->setVisible(false);
+    top->addWidget(ButtonAterstall);
     layout->addLayout(top);
     StringGridTabell = new StringGrid(3, ActivityTable::MaxActivities + 1, this);
     StringGridTabell->setObjectName(QStringLiteral("StringGridTabell"));
@@ -44,6 +48,7 @@ TFormAktskapa::TFormAktskapa(ProgramState &programState, QWidget *parent)
 
     connect(ButtonLas, &QPushButton::clicked, this, &TFormAktskapa::UnlockActivityTable);
     connect(ButtonSpara, &QPushButton::clicked, this, &TFormAktskapa::SaveActivityTable);
+    connect(ButtonAterstall, &QPushButton::clicked, this, &TFormAktskapa::RevertActivityTable);
     KeepWindowTexts(this, state.texts, [this] {
         StringGridTabell->SetCells(0, 0, state.texts.text(u"TFormAktskapa.Aktivitet"));
         StringGridTabell->SetCells(1, 0, state.texts.text(u"TFormAktskapa.Bmr"));
@@ -54,7 +59,7 @@ TFormAktskapa::TFormAktskapa(ProgramState &programState, QWidget *parent)
 
 void TFormAktskapa::readTable()
 {
-    auto table = ActivityTable::read(ActivityTable::pathIn(state.app.ProgramDirectory));
+    auto table = ActivityTable::read(ActivityTable::pathIn(state.app.places));
     if (!table) {
         Dialogs::information(this, table.message);
         return;
@@ -76,6 +81,7 @@ void TFormAktskapa::UnlockActivityTable()
                                       QAbstractItemView::AnyKeyPressed);
     LabelInfo->setVisible(true);
     ButtonSpara->setVisible(true);
+    ButtonAterstall->setVisible(true);
     ButtonLas->setVisible(false);
 }
 
@@ -85,12 +91,23 @@ void TFormAktskapa::SaveActivityTable()
     for (int row = 1; row <= ActivityTable::MaxActivities; ++row)
         activities.append({StringGridTabell->Cells(2, row), StringGridTabell->Cells(0, row).trimmed(),
                            StringGridTabell->Cells(1, row).trimmed()});
-    const QString path = QDir(state.app.ProgramDirectory).filePath(ActivityTable::ownFileName());
-    if (Status s = ActivityTable::save(path, activities); !s) {
+    if (Status s = ActivityTable::saveForUser(state.app.places, activities); !s) {
         Dialogs::information(this, s.message);
         return;
     }
     Dialogs::information(this, state.texts.text(u"TFormAktskapa.Saved"));
+}
+
+void TFormAktskapa::RevertActivityTable()
+{
+    if (Status s = ActivityTable::revertForUser(state.app.places); !s) {
+        Dialogs::information(this, s.message);
+        return;
+    }
+    for (int row = 1; row <= ActivityTable::MaxActivities; ++row)
+        for (int column = 0; column < 3; ++column)
+            StringGridTabell->SetCells(column, row, QString());
+    readTable();
 }
 
 TFormVeckoAktiviteter::TFormVeckoAktiviteter(ProgramState &state, QWidget *parent)

@@ -16,6 +16,8 @@ public:
 
     // "Klicka här för att ändra i aktivitetstabellen".
     void UnlockActivityTable();
+    // "Återställ levererade värden": the user's table goes and the delivered one shows again.
+    void RevertActivityTable();
     // "Spara".
     void SaveActivityTable();
     bool isUnlocked() const { return unlocked; }
@@ -24,6 +26,7 @@ public:
     QPushButton *ButtonLas = nullptr;
     QLabel *LabelInfo = nullptr;
     QPushButton *ButtonSpara = nullptr;
+    QPushButton *ButtonAterstall = nullptr; // shown once unlocked
 
 private:
     void readTable();

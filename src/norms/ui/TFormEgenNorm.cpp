@@ -131,8 +131,7 @@ void TFormEgenNorm::SaveOwnNormAsStandard()
         return;
     const QList<StandardNormRow> rows = standardRows();
     const StandardNormRow row = NewStandardRow(rows, name, state.normBuilders.own.cells);
-    const QString path = QDir(state.app.ProgramDirectory).filePath(NormTable::fileName());
-    if (Status s = NormTable::store(path, row); !s) {
+    if (Status s = NormTable::storeForUser(state.app.places, row); !s) {
         Dialogs::information(this, s.message);
         return;
     }

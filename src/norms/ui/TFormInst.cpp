@@ -114,7 +114,7 @@ void TFormInst::SettingsCreated()
 {
     state.settings.WholeDayMode = false;
     RefreshFromSettings();
-    const QString path = QDir::current().filePath(SettingsFile::fileName());
+    const QString path = state.app.places.settings(SettingsFile::fileName());
     auto cells = SettingsFile::read(path);
     if (!cells) {
         // No settings saved yet, or a file that cannot be taken (said): the defaults stand.
@@ -170,7 +170,7 @@ void TFormInst::ApplySettings()
     const QStringList cells = gridCells();
     SettingsFile::apply(state.settings, cells);
     emit settingsApplied();
-    const Status written = SettingsFile::write(QDir::current().filePath(SettingsFile::fileName()), cells);
+    const Status written = SettingsFile::write(state.app.places.settings(SettingsFile::fileName()), cells);
     if (!written)
         Dialogs::information(this, written.message);
 }

@@ -85,6 +85,10 @@ TFormKgKroppsvikt::TFormKgKroppsvikt(ProgramState &programState, Shell &mainShel
     ButtonAndra = new QPushButton(this);
     ButtonAndra->setObjectName(QStringLiteral("ButtonAndra"));
     notes->addWidget(ButtonAndra, 0, Qt::AlignTop);
+    ButtonAterstall = new QPushButton(this);
+    ButtonAterstall->setObjectName(QStringLiteral("ButtonAterstall"));
+    ButtonAterstall->setVisible(false);
+    notes->addWidget(ButtonAterstall, 0, Qt::AlignTop);
     LabelRDI = namedLabel("LabelRDI", this);
     notes->addWidget(LabelRDI, 1);
     LabelInstruktion = namedLabel("LabelInstruktion", this);
@@ -102,6 +106,7 @@ TFormKgKroppsvikt::TFormKgKroppsvikt(ProgramState &programState, Shell &mainShel
             [this](int index, const QString &text) { state.normBuilders.perKg.cells[index] = text; });
     connect(ButtonAktivera, &QPushButton::clicked, this, &TFormKgKroppsvikt::ActivatePerKgNorm);
     connect(ButtonAndra, &QPushButton::clicked, this, &TFormKgKroppsvikt::UnlockPerKgTable);
+    connect(ButtonAterstall, &QPushButton::clicked, this, &TFormKgKroppsvikt::RevertCurrentRow);
     connect(DBGridKg, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
         if (!unlocked)
             chooseRow(row);
@@ -139,7 +144,7 @@ TFormKgKroppsvikt::TFormKgKroppsvikt(ProgramState &programState, Shell &mainShel
 
 void TFormKgKroppsvikt::loadTable()
 {
-    auto rows = PerKgTable::load(state.app.ProgramDirectory);
+    auto rows = PerKgTable::load(state.app.places);
     if (!rows) {
         showOutcome(BuilderOutcome::refused(rows.message));
         perKgRows.clear();
@@ -233,6 +238,20 @@ void TFormKgKroppsvikt::UnlockPerKgTable()
     LabelInstruktion->setVisible(true);
     LabelRDI->setVisible(false);
     ButtonAndra->setVisible(false);
+    ButtonAterstall->setVisible(true);
+}
+
+void TFormKgKroppsvikt::RevertCurrentRow()
+{
+    const int gridRow = DBGridKg->currentRow();
+    if (gridRow < 0 || gridRow >= perKgRows.size())
+        return;
+    dirtyRow = -1; // the edits of the row go with it
+    if (Status s = PerKgTable::revert(state.app.places, perKgRows[gridRow].number); !s) {
+        Dialogs::information(this, s.message);
+        return;
+    }
+    loadTable();
 }
 
 void TFormKgKroppsvikt::commitRow(int gridRow)
@@ -248,7 +267,7 @@ void TFormKgKroppsvikt::commitRow(int gridRow)
     const QList<int> values = shownValueIndexes();
     for (int c = 0; c < values.size(); ++c)
         row.values[values[c]] = TextToNumber(text(2 + c));
-    if (Status s = PerKgTable::store(state.app.ProgramDirectory, row); !s) {
+    if (Status s = PerKgTable::store(state.app.places, row); !s) {
         Dialogs::information(this, s.message);
         return;
     }

@@ -24,6 +24,8 @@ public:
     void ActivatePerKgNorm();
     // "Klicka här för att ändra/skapa en norm.".
     void UnlockPerKgTable();
+    // "Återställ levererade värden": the current row as delivered (the user's row goes).
+    void RevertCurrentRow();
     // The per-kg row a double-click chose (its number), or 0.
     int chosenRow() const { return chosenNumber; }
 
@@ -34,6 +36,7 @@ public:
     QPushButton *ButtonAktivera = nullptr;
     QTableWidget *DBGridKg = nullptr;
     QPushButton *ButtonAndra = nullptr;
+    QPushButton *ButtonAterstall = nullptr; // shown once unlocked
     QLabel *LabelRDI = nullptr;
     QLabel *LabelInstruktion = nullptr;
 

@@ -71,6 +71,10 @@ TFormNorm::TFormNorm(ProgramState &programState, QWidget *parent)
     LabelAndra->setStyleSheet(QStringLiteral("color: red;"));
     LabelAndra->setVisible(false);
     layout->addWidget(LabelAndra);
+    ButtonAterstall = new QPushButton(this);
+    ButtonAterstall->setObjectName(QStringLiteral("ButtonAterstall"));
+    ButtonAterstall->setVisible(false);
+    layout->addWidget(ButtonAterstall, 0, Qt::AlignLeft);
 
     const QList<int> values = shownValueIndexes();
     DBGridNorm = new QTableWidget(0, 2 + int(values.size()), this);
@@ -87,6 +91,7 @@ TFormNorm::TFormNorm(ProgramState &programState, QWidget *parent)
     resize(900, 480);
 
     connect(ButtonAndra, &QPushButton::clicked, this, &TFormNorm::UnlockNormTable);
+    connect(ButtonAterstall, &QPushButton::clicked, this, &TFormNorm::RevertCurrentRow);
     connect(DBGridNorm, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
         if (!unlocked)
             ChooseStandardNorm(row);
@@ -106,22 +111,23 @@ TFormNorm::TFormNorm(ProgramState &programState, QWidget *parent)
     });
 }
 
-Status TFormNorm::FormCreate(const QString &programDirectory)
+Status TFormNorm::FormCreate(const Places &where)
 {
-    databasePath = QDir(programDirectory).filePath(NormTable::fileName());
-    auto loaded = NormTable::load(databasePath);
+    places = where;
+    auto loaded = NormTable::loadForUser(places);
     if (!loaded)
         return Status::failure(loaded.message);
     tableRows = *loaded;
     fillGrid();
     if (!LoadDefaultNorm(state.norm, tableRows))
-        return Status::failure(state.texts.text(u"TFormNorm.EmptyTable").arg(databasePath));
+        return Status::failure(
+            state.texts.text(u"TFormNorm.EmptyTable").arg(places.delivered(NormTable::fileName())));
     return Status::success();
 }
 
 void TFormNorm::ReloadTable()
 {
-    if (auto reloaded = NormTable::load(databasePath)) {
+    if (auto reloaded = NormTable::loadForUser(places)) {
         tableRows = *reloaded;
         fillGrid();
     }
@@ -181,6 +187,7 @@ void TFormNorm::UnlockNormTable()
                                 QAbstractItemView::AnyKeyPressed);
     LabelAndra->setVisible(true);
     ButtonAndra->setVisible(false);
+    ButtonAterstall->setVisible(true);
     fillGrid(); // with an empty row at the end for a new norm
 }
 
@@ -194,13 +201,30 @@ void TFormNorm::commitRow(int gridRow)
         Dialogs::information(this, state.texts.text(u"TFormNorm.NumberNeeded"));
         return;
     }
-    if (Status s = NormTable::store(databasePath, row); !s) {
+    // Storing under a number another norm has would replace that norm without a word.
+    if (NormTable::numberTaken(tableRows, row.number, gridRow < tableRows.size() ? gridRow : -1)) {
+        Dialogs::information(this, state.texts.text(u"TFormNorm.NumberTaken").arg(row.number));
+        fillGrid();
+        return;
+    }
+    if (Status s = NormTable::storeForUser(places, row); !s) {
         Dialogs::information(this, s.message);
         return;
     }
-    if (auto reloaded = NormTable::load(databasePath))
-        tableRows = *reloaded;
-    fillGrid();
+    ReloadTable();
+}
+
+void TFormNorm::RevertCurrentRow()
+{
+    const int gridRow = DBGridNorm->currentRow();
+    if (gridRow < 0 || gridRow >= tableRows.size())
+        return;
+    dirtyRow = -1; // the edits of the row go with it
+    if (Status s = NormTable::revertForUser(places, tableRows[gridRow].number); !s) {
+        Dialogs::information(this, s.message);
+        return;
+    }
+    ReloadTable();
 }
 
 void TFormNorm::onCurrentCellChanged(int row, int, int previousRow, int)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Places.h"
 #include "base/Result.h"
 #include "norms/ActiveNorm.h"
 
@@ -18,9 +19,10 @@ class TFormNorm : public QWidget {
 public:
     TFormNorm(ProgramState &state, QWidget *parent = nullptr);
 
-    // Window creation at start-up: reads the table from the program folder and installs the
-    // default norm (without warnings or recalculation). The program cannot run without it.
-    Status FormCreate(const QString &programDirectory);
+    // Window creation at start-up: reads the table (the delivered rows with the user's over
+    // them) and installs the default norm (without warnings or recalculation). The program
+    // cannot run without it.
+    Status FormCreate(const Places &places);
 
     // Reads the table again (another window added a row to it).
     void ReloadTable();
@@ -28,12 +30,16 @@ public:
     void ChooseStandardNorm(int gridRow);
     // "Klicka här för att ändra i normtabellen."
     void UnlockNormTable();
+    // "Återställ levererade värden": the current row as delivered (the user's row of that
+    // number is dropped; a norm of the user's own goes).
+    void RevertCurrentRow();
     bool isUnlocked() const { return unlocked; }
     const QList<StandardNormRow> &rows() const { return tableRows; }
 
     QTableWidget *DBGridNorm = nullptr;
     QLabel *LabelInfo = nullptr;
     QPushButton *ButtonAndra = nullptr;
+    QPushButton *ButtonAterstall = nullptr; // shown once unlocked
     QLabel *LabelAndra = nullptr; // the red note shown once unlocked
 
 signals:
@@ -53,7 +59,7 @@ private:
     void onCurrentCellChanged(int row, int column, int previousRow, int previousColumn);
 
     ProgramState &state;
-    QString databasePath;
+    Places places;
     QList<StandardNormRow> tableRows;
     bool unlocked = false;
     bool filling = false;

@@ -118,7 +118,7 @@ void Tformnvval::FormCreate()
 
 QString Tformnvval::programSelectionPath() const
 {
-    return QDir(state.app.ProgramDirectory).filePath(ProgramSelectionFile(state.app.InitialDirectory));
+    return state.app.places.settings(ProgramSelectionFile(state.app.InitialDirectory));
 }
 
 void Tformnvval::ShowSelection()
@@ -156,7 +156,7 @@ QString Tformnvval::namedSelectionPath(QString chosen) const
 void Tformnvval::StoreNamedSelection()
 {
     const QString chosen =
-        Dialogs::saveFileName(this, state.texts.text(u"Tformnvval.StoreTitle"), state.app.InitialDirectory,
+        Dialogs::saveFileName(this, state.texts.text(u"Tformnvval.StoreTitle"), DialogStartFolder(state),
                               state.texts.text(u"Tformnvval.Filter"));
     if (chosen.isEmpty())
         return;
@@ -168,7 +168,7 @@ void Tformnvval::StoreNamedSelection()
 void Tformnvval::FetchNamedSelection()
 {
     const QString chosen =
-        Dialogs::openFileName(this, state.texts.text(u"Tformnvval.FetchTitle"), state.app.InitialDirectory,
+        Dialogs::openFileName(this, state.texts.text(u"Tformnvval.FetchTitle"), DialogStartFolder(state),
                               state.texts.text(u"Tformnvval.Filter"));
     if (chosen.isEmpty())
         return;

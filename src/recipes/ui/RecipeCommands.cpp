@@ -232,7 +232,7 @@ void ImportRecipeFile(Shell &shell, ProgramState &state)
     const TextTable &t = state.texts;
     QWidget *parent = mainWindow(shell);
     const QString chosen =
-        Dialogs::openFileName(parent, t.text(u"program.ImportRecipeTitle"), state.app.InitialDirectory,
+        Dialogs::openFileName(parent, t.text(u"program.ImportRecipeTitle"), DialogStartFolder(state),
                               t.text(u"program.ImportRecipeFilter"));
     if (chosen.isEmpty())
         return;

@@ -535,8 +535,7 @@ bool TFormKokbok::ButtonSkrivRegisterClick()
         return false;
     const QStringList lines =
         RecipeBrowse::RegisterListing(*Table, QDate::currentDate().toString(Qt::ISODate));
-    const QString dir =
-        state.app.ProgramDirectory.isEmpty() ? QDir::currentPath() : state.app.ProgramDirectory;
+    const QString dir = state.app.places.documentsFolder();
     if (Status s = TextFile::writeLines(QDir(dir).filePath(QStringLiteral("receptutskrift.txt")), lines);
         !s) {
         Dialogs::information(this, s.message);

@@ -71,7 +71,7 @@ QString offeredFile(const ProgramState &state, const QString &extension)
 {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        folder = state.app.ProgramDirectory.isEmpty() ? QDir::currentPath() : state.app.ProgramDirectory;
+        folder = state.app.places.documentsFolder();
     return QDir(folder).filePath(state.texts.text(u"TFormRecept.PrintFileName") + extension);
 }
 

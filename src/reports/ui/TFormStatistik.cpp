@@ -45,7 +45,7 @@ TFormStatistik::TFormStatistik(ProgramState &programState, QWidget *parent)
     runTimer->setInterval(0);
     connect(runTimer, &QTimer::timeout, this, &TFormStatistik::runSomeFiles);
     KeepWindowTexts(this, state.texts, [this] { fillNutrientList(); });
-    DirectoryListBox1Click(QDir(state.app.InitialDirectory).absolutePath());
+    DirectoryListBox1Click(DialogStartFolder(state));
 }
 
 TFormStatistik::~TFormStatistik() = default;

@@ -206,7 +206,7 @@ QString TFormUtskriftsval2::offeredFileName(ReportFormat format) const
 {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        folder = state.app.ProgramDirectory.isEmpty() ? QDir::currentPath() : state.app.ProgramDirectory;
+        folder = state.app.places.documentsFolder();
     return QDir(folder).filePath(state.texts.text(u"TFormUtskriftsval2.DefaultFileName") +
                                  MakeReportWriter(format)->extension());
 }

@@ -38,7 +38,7 @@ public:
     // The preview of the last print to the screen (null before one).
     QPrintPreviewDialog *preview() const { return previewDialog.data(); }
     // The file the save dialog offers: "Velmorautskrift" on the user's desktop, or in the
-    // program folder when there is no desktop folder.
+    // user's documents folder when there is no desktop folder.
     QString offeredFileName(ReportFormat format) const;
 
     QGroupBox *RadioGroup1 = nullptr; // scope

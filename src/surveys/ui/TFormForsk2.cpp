@@ -75,7 +75,7 @@ bool TFormForsk2::ExportSummary()
 {
     Dialogs::information(this, state.texts.text(u"TFormForsk2.NotSameName"));
     const QString chosen =
-        Dialogs::saveFileName(this, state.texts.text(u"TFormForsk2.ExportTitle"), state.app.InitialDirectory,
+        Dialogs::saveFileName(this, state.texts.text(u"TFormForsk2.ExportTitle"), DialogStartFolder(state),
                               state.texts.text(u"TFormForsk2.ExportFilter"));
     if (chosen.isEmpty())
         return false;

@@ -315,7 +315,7 @@ bool TFormForskning::StartNew()
 bool TFormForskning::SaveSurvey()
 {
     const QString chosen =
-        Dialogs::saveFileName(this, state.texts.text(u"TFormForskning.SaveTitle"), state.app.InitialDirectory,
+        Dialogs::saveFileName(this, state.texts.text(u"TFormForskning.SaveTitle"), DialogStartFolder(state),
                               state.texts.text(u"TFormForskning.FileFilter"));
     if (chosen.isEmpty())
         return false;
@@ -336,7 +336,7 @@ void TFormForskning::LoadSurvey()
     if (!offerToSave())
         return;
     const QString chosen =
-        Dialogs::openFileName(this, state.texts.text(u"TFormForskning.OpenTitle"), state.app.InitialDirectory,
+        Dialogs::openFileName(this, state.texts.text(u"TFormForskning.OpenTitle"), DialogStartFolder(state),
                               state.texts.text(u"TFormForskning.FileFilter"));
     if (chosen.isEmpty())
         return;
