@@ -25,7 +25,7 @@ namespace {
 const QStringList &infoSections()
 {
     static const QStringList sections = {QStringLiteral("Data and sources"),
-                                         QStringLiteral("The program folder")};
+                                         QStringLiteral("Your data")};
     return sections;
 }
 

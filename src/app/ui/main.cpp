@@ -4,6 +4,7 @@
 #include "widgets/Dialogs.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QTimer>
 #include <cstdio>
 
@@ -11,6 +12,10 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmora"));
+    // The desktop matches the windows to velmora.desktop (its icon and name in the task bar).
+    QGuiApplication::setDesktopFileName(QStringLiteral("velmora"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("velmora"),
+                                                 QIcon(QStringLiteral(":/icons/velmora-256.png"))));
 
     ProgramState state;
     auto loading = std::make_unique<TFormLadda>(state.texts);
