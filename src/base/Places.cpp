@@ -36,7 +36,8 @@ QString userStateFolder()
 
 Status makeFolder(const QString &path)
 {
-    if (QFileInfo(path).isDir())
+    // No folder (places not yet found) is the working folder, which is there.
+    if (path.isEmpty() || QFileInfo(path).isDir())
         return Status::success();
     const QFileInfo info(path);
     QDir parent(info.absolutePath());
