@@ -282,7 +282,8 @@ private slots:
         QSet<QString> windowNames;
         for (const QString &id : state.texts.ids()) {
             const QString window = id.section(u'.', 0, 0);
-            if (window != u"program" && window != u"EditLock")
+            // The command-line tool's texts (cli.) belong to no window.
+            if (window != u"program" && window != u"EditLock" && window != u"cli")
                 windowNames.insert(window);
         }
         for (const QString &name : windowNames)
