@@ -32,6 +32,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QFileInfo>
 #include <QTest>
 #include <QToolButton>
 #include <QToolTip>
@@ -407,20 +408,29 @@ private slots:
         editor->RadioButtons->button(12)->click();
         QVERIFY(editor->Memos[11]->isVisibleTo(editor));
         QVERIFY(!editor->Memos[0]->isVisibleTo(editor));
+        const QStringList delivered = *TextFile::readLines(s.folder.filePath(QStringLiteral("info.txt")));
         editor->Memos[11]->setPlainText(QStringLiteral("Mindre smör.\n\nDetta tappas."));
         QVERIFY(editor->ButtonSparaClick());
-        const QStringList lines = *TextFile::readLines(s.folder.filePath(QStringLiteral("info.txt")));
-        QVERIFY(lines.contains(QStringLiteral("M12 Mindre smör.")));
-        QVERIFY(!lines.join(u'\n').contains(QStringLiteral("Detta tappas")));
-        QVERIFY(lines.contains(
-            QStringLiteral("M1 Ditt energiintag är mycket lågt jämfört med ditt beräknade behov.")));
+        // The user's text goes to the user's own file; the delivered one is never written.
+        QCOMPARE(*TextFile::readLines(s.folder.filePath(QStringLiteral("info.txt"))), delivered);
+        const QStringList lines = *TextFile::readLines(s.folder.filePath(QStringLiteral("egna-info.txt")));
+        QCOMPARE(lines, QStringList{QStringLiteral("M12 Mindre smör.")});
+        // The next opening shows the user's text over the delivered ones.
+        editor->LoadAdviceTexts();
+        QCOMPARE(editor->Memos[11]->toPlainText(), QStringLiteral("Mindre smör."));
+        QVERIFY(editor->Memos[0]->toPlainText().startsWith(
+            QStringLiteral("Ditt energiintag är mycket lågt jämfört med ditt beräknade behov.")));
 
-        // A folder where info.txt cannot be written (a folder of that name is in the way).
-        QDir(s.folder.path()).mkpath(QStringLiteral("blockerad/info.txt"));
-        QDir::setCurrent(s.folder.filePath(QStringLiteral("blockerad")));
+        // "Återställ levererade värden": the delivered text again, and nothing of the user's left.
+        QTest::mouseClick(editor->ButtonAterstall, Qt::LeftButton);
+        QVERIFY(editor->Memos[11]->toPlainText().startsWith(QStringLiteral("Ditt fettintag är högt.")));
+        QVERIFY(!QFileInfo::exists(s.folder.filePath(QStringLiteral("egna-info.txt"))));
+
+        // A user's file that cannot be written (a folder of that name is in the way).
+        QDir(s.folder.path()).mkpath(QStringLiteral("egna-info.txt"));
+        editor->Memos[11]->setPlainText(QStringLiteral("Mindre smör."));
         QVERIFY(!editor->ButtonSparaClick());
         QCOMPARE(Dialogs::lastMessage(), QStringLiteral("Kan ej spara tips-texterna"));
-        QDir::setCurrent(s.folder.path());
     }
 
 private:
