@@ -191,6 +191,7 @@ private slots:
         TFormNorm &form = *s.window->findChild<TFormNorm *>(QStringLiteral("TFormNorm"));
         form.show();
         form.UnlockNormTable();
+        saveScreenshot(form, QStringLiteral("TFormNorm-unlocked"));
         const QString before = form.rows().at(s.gridRowOfNorm(18)).name;
         const int count = int(form.rows().size());
         const int fresh = form.DBGridNorm->rowCount() - 1; // the empty row for a new norm
