@@ -74,8 +74,9 @@ Places Places::installed(const QString &deliveredFolder)
     places.settingsDir = within(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
     places.stateDir = userStateFolder();
     places.throwAwayDir = userThrowAwayFolder();
+    // A home without a documents folder (a new account without a desktop) has the home itself.
     places.documentsDir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (places.documentsDir.isEmpty())
+    if (places.documentsDir.isEmpty() || !QFileInfo(places.documentsDir).isDir())
         places.documentsDir = QDir::homePath();
     return places;
 }

@@ -39,7 +39,8 @@ public:
     QString stateFolder() const { return stateDir; }
     QString throwAwayFolder() const { return throwAwayDir; }
     // Where files the user reads or keeps (printouts, the first save of a Computation) go when
-    // the user has not chosen a folder: the portable folder, else the user's documents folder.
+    // the user has not chosen a folder: the portable folder, else the user's documents folder
+    // (the home folder when there is none).
     QString documentsFolder() const { return documentsDir; }
 
     QString delivered(const QString &name) const;

@@ -227,8 +227,12 @@ private slots:
     {
         InstalledLayout layout;
         auto state = std::make_unique<ProgramState>();
+        // Nothing opened or saved yet: the documents folder, never the installation; a new
+        // account without one has its home.
         state->app.places = layout.places();
-        // Nothing opened or saved yet: the documents folder, never the installation.
+        QCOMPARE(DialogStartFolder(*state), layout.home());
+        QVERIFY(QDir().mkpath(layout.home() + QStringLiteral("/Documents")));
+        state->app.places = layout.places();
         QCOMPARE(DialogStartFolder(*state), layout.home() + QStringLiteral("/Documents"));
         // The folder of the Computation last opened or saved.
         const QString kost = layout.home() + QStringLiteral("/kost");
