@@ -146,12 +146,16 @@ private slots:
     {
         Started s;
         auto *w = s.open<TFormEgenNorm>("Angesjlvnskadenergifrbrukning1", "TFormEgenNorm");
-        const auto before = NormTable::load(s.folder.filePath(NormTable::fileName()));
+        const Places places = Places::portable(s.folder.path());
+        const auto before = NormTable::loadForUser(places);
         Dialogs::queueInput(QStringLiteral("Min norm"));
         click(w, "ButtonSpara");
         QVERIFY(Dialogs::lastMessage().startsWith(QStringLiteral("\"Min norm\"  är upplagd.")));
-        const auto after = NormTable::load(s.folder.filePath(NormTable::fileName()));
+        const auto after = NormTable::loadForUser(places);
         QCOMPARE(after->size(), before->size() + 1);
+        // The new norm is the user's; the delivered table stays as delivered.
+        QCOMPARE(NormTable::load(s.folder.filePath(NormTable::fileName()))->size(), before->size());
+        QCOMPARE(NormTable::load(s.folder.filePath(NormTable::ownFileName()))->size(), 1);
         QCOMPARE(after->last().name, QStringLiteral("Min norm"));
         QCOMPARE(after->last().number, before->last().number + 1);
         auto *norms = s.window->findChild<TFormNorm *>(QStringLiteral("TFormNorm"));
