@@ -254,6 +254,50 @@ private slots:
         }
     }
 
+    // The count and grams shown are rounded (250 g at 120 g a portion shows 2,1 portions), so an
+    // editor opened only to look, and left with Enter or an arrow, must not store what it shows.
+    void anEditorLeftUntypedKeepsTheAmount_data()
+    {
+        QTest::addColumn<float>("grams");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<Qt::Key>("commitKey");
+        QTest::newRow("count 250 g Enter") << 250.0f << 1 << Qt::Key_Return;
+        QTest::newRow("count 250 g arrow") << 250.0f << 1 << Qt::Key_Down;
+        QTest::newRow("count 12345 g Enter") << 12345.0f << 1 << Qt::Key_Return;
+        QTest::newRow("grams 12.34 g Enter") << 12.34f << 3 << Qt::Key_Return;
+        QTest::newRow("grams 12.34 g arrow") << 12.34f << 3 << Qt::Key_Up;
+    }
+
+    void anEditorLeftUntypedKeepsTheAmount()
+    {
+        QFETCH(float, grams);
+        QFETCH(int, column);
+        QFETCH(Qt::Key, commitKey);
+        Fixture f;
+        f.doubleClick(0); // 120 g a portion
+        f.row(1).grams = grams;
+        f.w->Recalculate();
+        f.state.files.ComputationChanged = false;
+        StringGrid *g = f.w->StringGridMaltid;
+        g->setCurrentCell(StringGrid::tableRow(1), column);
+        g->setFocus();
+        g->editItem(g->item(StringGrid::tableRow(1), column));
+        QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget() != g);
+        QTest::keyClick(QApplication::focusWidget(), commitKey);
+        QCOMPARE(f.row(1).grams, grams);
+        QVERIFY(!f.state.files.ComputationChanged);
+        // A typed text is still taken from the editor.
+        g->setCurrentCell(StringGrid::tableRow(1), 1);
+        g->editItem(g->item(StringGrid::tableRow(1), 1));
+        QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget() != g);
+        auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("2"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCOMPARE(f.row(1).grams, 240.0f);
+    }
+
     void timeIsCopiedDown()
     {
         Fixture f;

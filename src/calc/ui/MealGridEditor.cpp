@@ -67,7 +67,17 @@ MealGridEditor::MealGridEditor(Parts editorParts, QWidget *owner)
     TimerHogerKlick->setInterval(3000);
 
     auto *delegate = new MealGridDelegate(StringGridMaltid);
-    delegate->commit = [this](int row, int column, const QString &text, bool byEnter) {
+    delegate->commit = [this](int row, int column, const QString &text, bool byEnter, bool typed) {
+        // An editor opened only to look shows the rounded count or grams (250 g at 120 g a
+        // portion shows 2,1): committing that would change the amount, so only a typed text
+        // counts, as on the grid without an editor. A time is shown as kept and still goes down.
+        if (!typed && column != 4) {
+            if (byEnter && row >= 1) {
+                StringGridMaltid->setCurrentCell(StringGrid::tableRow(row), 4);
+                emit editingFinished();
+            }
+            return;
+        }
         CommitMealCell(row, column, text, byEnter);
     };
     delegate->letter = [this](QKeyEvent *key) { emit searchTextTyped(key->text()); };
