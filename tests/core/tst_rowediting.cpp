@@ -164,6 +164,23 @@ private slots:
         QCOMPARE(recent.all.count(), 40);
     }
 
+    // The meal-type lists an opened file fills can hold thousands of names; choosing a food
+    // costs each list one name, not all but the last 40.
+    void aLongListLosesOneNamePerFoodChosen()
+    {
+        RecentFoodLists recent;
+        for (int i = 0; i < 2054; ++i)
+            recent.breakfast.addSorted(QStringLiteral("Mat %1").arg(i, 4, 10, QChar(u'0')),
+                                       QStringLiteral("Mat{%1}100@g").arg(i));
+        RememberRecentFood(recent, 0, QStringLiteral("Ägg"), QStringLiteral("Ägg{9}1@st"));
+        QCOMPARE(recent.breakfast.count(), 2054);
+        QCOMPARE(recent.breakfast.shown.first(), QStringLiteral("Mat 0001"));
+        QCOMPARE(recent.breakfast.twins.last(), QStringLiteral("Ägg{9}1@st"));
+        RememberRecentFood(recent, 1, QStringLiteral("Ost"), QStringLiteral("Ost{8}1@st"));
+        QCOMPARE(recent.breakfast.count(), 2053);
+        QCOMPARE(recent.lunch.count(), 1);
+    }
+
     void nationalCodeForm()
     {
         QCOMPARE(NationalCodeForm(QStringLiteral("12")), QStringLiteral("1_2"));
