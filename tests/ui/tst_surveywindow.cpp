@@ -167,6 +167,20 @@ private slots:
         QCOMPARE(f->Cells(1, 1), QStringLiteral("a,b"));
     }
 
+    // The food is chosen in the main window; the grams typed next belong to the new line.
+    void aChosenFoodTakesTheKeysToItsGrams()
+    {
+        Started s;
+        TFormForskning *f = s.open();
+        QApplication::setActiveWindow(s.window.get());
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(s.window.get()));
+        s.pick(QStringLiteral("Mjölk"));
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(f));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f->Grid1));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("35"));
+        QCOMPARE(f->Cells(5, 1), QStringLiteral("35"));
+    }
+
     // Each key is kept in the registration at once and the line is refreshed when its amounts
     // are computed; neither may move the cursor or drop the selection of the open editor.
     void typingInACellIsNeverDisturbed()
