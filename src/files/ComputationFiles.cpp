@@ -182,7 +182,8 @@ void RebuildMealTypeLists(const Computation &c, RecentFoodLists &recent)
             Gathered &g = *ofMeal[m];
             for (int r = 1; r <= ComputationSize::RowsPerMeal; ++r) {
                 const MealRow &row = c.Rows[d][m][r];
-                if (row.isEmpty())
+                // A free-text row ("Kl 8: frukost") has no food to choose again.
+                if (row.isEmpty() || row.isFreeText())
                     continue;
                 QString name = row.name.toString();
                 if (g.names.contains(name))
