@@ -38,6 +38,18 @@ SaveOutcome Save(const Document &doc, const QString &chosenName, const QString &
     return out;
 }
 
+QString SaveDialogStart(const FileState &files, const QString &startFolder)
+{
+    // The caption's name carries the file's date after three blanks, unless the file is of the
+    // oldest layout, which has none.
+    QString file = files.ComputationFileName;
+    if (!file.endsWith(QStringLiteral(".diet"), Qt::CaseInsensitive)) {
+        if (const qsizetype cut = file.lastIndexOf(QStringLiteral("   ")); cut >= 0)
+            file.truncate(cut);
+    }
+    return file.isEmpty() ? startFolder : file;
+}
+
 SaveOutcome WriteFiles(const Document &doc, const QString &dietFile, const QString &dateText,
                        bool allDayNames)
 {

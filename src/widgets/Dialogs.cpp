@@ -13,6 +13,7 @@ struct Script {
     QQueue<QString> inputs;
     QQueue<QString> fileNames;
     QStringList shown;
+    QString offeredPlace;
 };
 
 // The seam's own state; only tests change it.
@@ -97,6 +98,7 @@ QString openFileName(QWidget *parent, const QString &title, const QString &dir, 
 
 QString saveFileName(QWidget *parent, const QString &title, const QString &dir, const QString &filter)
 {
+    script().offeredPlace = dir;
     if (script().scripted)
         return script().fileNames.isEmpty() ? QString() : script().fileNames.dequeue();
     return QFileDialog::getSaveFileName(parent, title, dir, filter);
@@ -138,6 +140,12 @@ void clearScript()
     script().inputs.clear();
     script().fileNames.clear();
     script().shown.clear();
+    script().offeredPlace.clear();
+}
+
+QString lastOfferedSavePlace()
+{
+    return script().offeredPlace;
 }
 
 } // namespace Dialogs

@@ -37,6 +37,8 @@ void queueInput(const QString &text); // a null QString stands for Cancel
 void queueFileName(const QString &fileName);
 QString lastMessage();
 QStringList shownMessages();
+// The folder or file the last save dialog started in.
+QString lastOfferedSavePlace();
 void clearScript();
 
 } // namespace Dialogs
