@@ -89,6 +89,19 @@ bool inputText(QWidget *parent, const QString &title, const QString &prompt, QSt
     return ok;
 }
 
+int chooseItem(QWidget *parent, const QString &title, const QString &prompt, const QStringList &items)
+{
+    script().shown.append(prompt);
+    if (script().scripted) {
+        if (script().inputs.isEmpty())
+            return -1;
+        return int(items.indexOf(script().inputs.dequeue()));
+    }
+    bool ok = false;
+    const QString chosen = QInputDialog::getItem(parent, titleOr(title), prompt, items, 0, false, &ok);
+    return ok ? int(items.indexOf(chosen)) : -1;
+}
+
 QString openFileName(QWidget *parent, const QString &title, const QString &dir, const QString &filter)
 {
     if (script().scripted)

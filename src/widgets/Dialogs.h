@@ -24,6 +24,10 @@ Answer askYesNo(QWidget *parent, const QString &text, const QString &title = {})
 bool inputText(QWidget *parent, const QString &title, const QString &prompt, QString &text,
                bool password = false);
 
+// A choice of one of the items; returns its index, or -1 when the user cancelled. While scripted
+// the next queued input is the chosen item's text.
+int chooseItem(QWidget *parent, const QString &title, const QString &prompt, const QStringList &items);
+
 // File dialogs; an empty result means the user cancelled.
 QString openFileName(QWidget *parent, const QString &title, const QString &dir, const QString &filter);
 QString saveFileName(QWidget *parent, const QString &title, const QString &dir, const QString &filter);
