@@ -143,7 +143,8 @@ private slots:
         s.choose("Dansk1");
         QVERIFY(!shownIn(s, "CheckBoxDabas"));
         QVERIFY(!s.w->CheckBoxDabas->isChecked());
-        for (const char *name : {"Aktiviteter1", "Perkgkroppsvikt1", "Dabaslivsmedelsfretag1"})
+        for (const char *name :
+             {"Aktiviteter1", "Aktiviteterdetaljerat1", "Perkgkroppsvikt1", "Dabaslivsmedelsfretag1"})
             if (s.w->findChild<QObject *>(QString::fromLatin1(name)))
                 QVERIFY2(!shownIn(s, name), name);
         // The simpler and the fuller layout keep the box away in Danish.
@@ -154,7 +155,8 @@ private slots:
         s.choose("Svenska1");
         QVERIFY(shownIn(s, "CheckBoxDabas"));
         QVERIFY(!s.w->CheckBoxDabas->isChecked()); // shown again, still unticked
-        for (const char *name : {"Aktiviteter1", "Perkgkroppsvikt1", "Dabaslivsmedelsfretag1"})
+        for (const char *name :
+             {"Aktiviteter1", "Aktiviteterdetaljerat1", "Perkgkroppsvikt1", "Dabaslivsmedelsfretag1"})
             if (s.w->findChild<QObject *>(QString::fromLatin1(name)))
                 QVERIFY2(shownIn(s, name), name);
         // In the simpler layout the box goes as its neighbours do.

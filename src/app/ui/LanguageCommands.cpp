@@ -71,6 +71,8 @@ void showFeatures(QMainWindow &window, Language language)
 {
     const LanguageFeatures features = featuresOf(language);
     showAction(window, "Aktiviteter1", features.activities);
+    // The detailed activities build on the activity table: they go and come with it.
+    showAction(window, "Aktiviteterdetaljerat1", features.activities);
     showAction(window, "Perkgkroppsvikt1", features.perKgNorms);
     showAction(window, "Dabaslivsmedelsfretag1", features.dabasRegister);
 
