@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QWidget;
 
@@ -27,6 +28,10 @@ bool inputText(QWidget *parent, const QString &title, const QString &prompt, QSt
 // A choice of one of the items; returns its index, or -1 when the user cancelled. While scripted
 // the next queued input is the chosen item's text.
 int chooseItem(QWidget *parent, const QString &title, const QString &prompt, const QStringList &items);
+
+// Runs `hook` once, just before the next dialog (shown or scripted): the loading window gives
+// way to the first question of the start-up instead of standing over it.
+void setBeforeFirstDialog(std::function<void()> hook);
 
 // File dialogs; an empty result means the user cancelled.
 QString openFileName(QWidget *parent, const QString &title, const QString &dir, const QString &filter);

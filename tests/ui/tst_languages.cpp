@@ -32,6 +32,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
 #include <QToolTip>
@@ -220,6 +221,23 @@ private slots:
         QCOMPARE(s.state.computation->MealNames[1], QStringLiteral("Lunsj"));
     }
 
+    // Started in Danish without a usable language file: one language in the whole window.
+    // The loading window gives way to the message (main() closes it in the hook).
+    void aBrokenLanguageFileAtTheStartLeavesNoDanishCaption()
+    {
+        qsizetype shownBeforeHook = -1;
+        Dialogs::setBeforeFirstDialog([&] { shownBeforeHook = Dialogs::shownMessages().size(); });
+        const auto noHook = qScopeGuard([] { Dialogs::setBeforeFirstDialog(nullptr); });
+        Started s(QStringLiteral("D"), [](TemporaryProgramFolder &folder) {
+            writeLanguageFile(folder, {QStringLiteral("femtio;x;Ångra;Undo;Fortryd;Angre")});
+        });
+        QCOMPARE(shownBeforeHook, 0);
+        QVERIFY(Dialogs::lastMessage().contains(QStringLiteral("sprak.skv")));
+        QCOMPARE(s.state.texts.language(), Language::Swedish);
+        QCOMPARE(s.caption("SpeedButton1"), QStringLiteral("Frukost"));
+        QCOMPARE(s.caption("Button6"), s.state.texts.text(u"TForm1.Button6"));
+    }
+
     void theStartLanguageFollowsTheCountry_data()
     {
         QTest::addColumn<QString>("country");
@@ -368,6 +386,9 @@ private slots:
                                  "Fødevaredata (frida.fooddata.dk), version 5.4", "NNR 2023",
                                  "Compendium of Physical Activities", "Dabas"})
             QVERIFY2(data.contains(QString::fromUtf8(part)), part);
+        // Each edition once.
+        for (const char *edition : {"2025-10-29", "Matvaretabellen 2024", "5.4, maj 2025"})
+            QVERIFY2(data.count(QString::fromUtf8(edition)) == 1, edition);
         // Denmark, Norway, Sweden.
         QVERIFY(data.indexOf(QStringLiteral("Danmark")) < data.indexOf(QStringLiteral("Norge")));
         QVERIFY(data.indexOf(QStringLiteral("Norge")) < data.indexOf(QStringLiteral("Sverige")));
