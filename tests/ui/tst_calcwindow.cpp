@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QHorizontalStackedBarSeries>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
@@ -32,6 +33,7 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -628,6 +630,40 @@ private slots:
         auto *circle = f.w->findChild<TFormEnergiCirkel *>(QStringLiteral("TFormEnergiCirkel"));
         QCOMPARE(circle->Chart1->chart()->title(), QStringLiteral("Bröd"));
         QCOMPARE(circle->PieSeries1->count(), 3);
+    }
+
+    // Headings and amounts are shown whole, and the views carry their own captions.
+    void resultViewsShowTheirTextsWhole()
+    {
+        Fixture f;
+        f.doubleClick(0);
+        f.row(1).grams = 12345;
+        f.w->Recalculate();
+        StringGrid *g = f.w->StringGridMaltid;
+        const int margins = 2 * g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 2;
+        QVERIFY2(g->columnWidth(3) >= g->fontMetrics().horizontalAdvance(QStringLiteral("12345")) + margins,
+                 qPrintable(QString::number(g->columnWidth(3))));
+        f.button("ButtonVisaSiffror")->click();
+        StringGrid *numbers = f.w->findChild<TFormsiffror *>(QStringLiteral("TFormsiffror"))->StringGrid1;
+        QCOMPARE(numbers->Cells(1, 0), QStringLiteral("Bröd  12345 gram"));
+        QVERIFY(numbers->columnWidth(1) >=
+                numbers->fontMetrics().horizontalAdvance(numbers->Cells(1, 0)) + margins);
+        f.button("ButtonNvPerKg")->click();
+        auto *perKg = f.w->findChild<TFormNvPerKg *>(QStringLiteral("TFormNvPerKg"));
+        QCOMPARE(perKg->windowTitle(), QStringLiteral("Näring per kg kroppsvikt"));
+        QCOMPARE(perKg->findChild<QLabel *>(QStringLiteral("Label1"))->text(),
+                 QStringLiteral("Kroppsvikt i kg:"));
+        f.button("ButtonNv100g")->click();
+        auto *per100g = f.w->findChild<TFormNvPer100g *>(QStringLiteral("TFormNvPer100g"));
+        QCOMPARE(per100g->findChild<QLabel *>(QStringLiteral("Label1"))->text(),
+                 QStringLiteral("Måltidens vikt i gram:"));
+        QCOMPARE(per100g->findChild<QLabel *>(QStringLiteral("Label2"))->text(),
+                 QStringLiteral("Korrigerad vikt:"));
+        f.button("ButtonEnergiCirkel")->click();
+        QCOMPARE(f.w->findChild<TFormEnergiCirkel *>(QStringLiteral("TFormEnergiCirkel"))->windowTitle(),
+                 QStringLiteral("Energifördelning"));
+        saveScreenshot(*f.w->findChild<TFormsiffror *>(QStringLiteral("TFormsiffror")),
+                       QStringLiteral("calc_numbers_large"));
     }
 
     void settingsWindow()

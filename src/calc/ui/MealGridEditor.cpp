@@ -41,7 +41,8 @@ MealGridEditor::MealGridEditor(Parts editorParts, QWidget *owner)
 {
     setObjectName(QStringLiteral("MealGridEditor"));
     StringGridMaltid = named(new StringGrid(5, 200, owner), "StringGridMaltid");
-    const int widths[5] = {248, 47, 50, 45, 37};
+    // The grams column holds five digits (12345 g) without eliding them.
+    const int widths[5] = {239, 47, 50, 54, 37};
     for (int c = 0; c < 5; ++c)
         StringGridMaltid->setColumnWidth(c, widths[c]);
     StringGridMaltid->horizontalHeader()->setStretchLastSection(true);
