@@ -39,14 +39,16 @@ QString AboutDataText(const TextTable &texts, const RegisterSizes &sizes)
     const DeliveredTable &norwegian = tables.value(1);
     const DeliveredTable &danish = tables.value(2);
 
+    // Each table by the citation its publisher asks for, which names the edition: the short
+    // edition name next to it said the same again.
     QStringList lines;
     lines << texts.text(u"TFormOm.FoodTablesHeading") << QString();
-    lines << texts.text(u"TFormOm.Denmark") << danish.edition << danish.attribution
-          << texts.text(u"TFormOm.DanishTerms") << QString();
-    lines << texts.text(u"TFormOm.Norway") << norwegian.edition << norwegian.attribution
-          << texts.text(u"TFormOm.NorwegianTerms") << QString();
-    lines << texts.text(u"TFormOm.Sweden") << swedish.edition << swedish.attribution
-          << texts.text(u"TFormOm.SwedishTerms") << texts.text(u"TFormOm.SwedishPrevious") << QString();
+    lines << texts.text(u"TFormOm.Denmark") << danish.attribution << texts.text(u"TFormOm.DanishTerms")
+          << QString();
+    lines << texts.text(u"TFormOm.Norway") << norwegian.attribution << texts.text(u"TFormOm.NorwegianTerms")
+          << QString();
+    lines << texts.text(u"TFormOm.Sweden") << swedish.attribution << texts.text(u"TFormOm.SwedishTerms")
+          << texts.text(u"TFormOm.SwedishPrevious") << QString();
 
     const QString none = texts.text(u"TFormOm.RegisterNotOpen");
     lines << texts.text(u"TFormOm.Dabas").arg(sizes.dabas ? QString::number(*sizes.dabas) : none);

@@ -25,11 +25,26 @@ void ApplyCountryCode(const QString &letter, AppState &state)
     }
 }
 
+namespace {
+
+// A line as an editor may have saved it: without a byte-order mark (read as Windows-1252 it
+// shows as "ï»¿") and without blanks around it.
+QString plainLine(QString line)
+{
+    if (line.startsWith(QChar(0xFEFF)))
+        line.remove(0, 1);
+    else if (line.startsWith(QStringLiteral("\u00EF\u00BB\u00BF")))
+        line.remove(0, 3);
+    return line.trimmed();
+}
+
+} // namespace
+
 void ReadCountryFile(const QString &programDir, AppState &state)
 {
     const auto line = TextFile::readFirstLine(QDir(programDir).filePath(QStringLiteral("country.txt")));
     if (line)
-        ApplyCountryCode(*line, state);
+        ApplyCountryCode(plainLine(*line), state);
 }
 
 void ReadInitialDirectoryFile(const QString &programDir, AppState &state)
@@ -49,11 +64,14 @@ void ReadPasswordFile(const QString &programDir, AppState &state)
     const auto lines = TextFile::readLines(QDir(programDir).filePath(QStringLiteral("losenord.txt")));
     if (!lines)
         return;
-    for (const QString &line : *lines) {
+    for (const QString &read : *lines) {
+        const QString line = plainLine(read);
         // A blank line is no password: it would unlock every guarded table with an empty input.
-        if (line.startsWith(u'*') || line.trimmed().isEmpty())
+        if (line.startsWith(u'*') || line.isEmpty())
             continue;
-        state.EditLockPassword = line;
+        // The typed answer is compared upper-cased; a line kept as written ("hemlig", a blank
+        // at its end) could never be typed and would lock the tables for good.
+        state.EditLockPassword = line.toUpper();
     }
 }
 

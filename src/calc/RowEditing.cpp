@@ -198,7 +198,7 @@ void RememberRecentFood(RecentFoodLists &recent, int meal, const QString &shown,
     recent.all.addSorted(shown, twin);
     recent.forMeal(meal).addSorted(shown, twin);
     for (FoodPairList *list : {&recent.all, &recent.breakfast, &recent.lunch, &recent.dinner, &recent.snacks})
-        list->trimTo(RecentFoodLists::Limit);
+        list->dropFirstIfOver(RecentFoodLists::Limit);
 }
 
 QString NationalCodeForm(const QString &typed)

@@ -61,7 +61,7 @@ QStringList UnitListEntries(const MealRow &row, bool danish = false);
 bool ApplyUnitEntry(MealRow &row, const QString &entry);
 
 // Remembers a chosen food in the all-foods list and in the list of the meal's type; every
-// list then keeps at most its 40 latest entries.
+// list holding more than 40 entries then loses its first one.
 void RememberRecentFood(RecentFoodLists &recent, int meal, const QString &shown, const QString &twin);
 
 // A typed national food code in the register's older form: upper case, and "_" after the first

@@ -38,6 +38,18 @@ SaveOutcome Save(const Document &doc, const QString &chosenName, const QString &
     return out;
 }
 
+QString SaveDialogStart(const FileState &files, const QString &startFolder)
+{
+    // The caption's name carries the file's date after three blanks, unless the file is of the
+    // oldest layout, which has none.
+    QString file = files.ComputationFileName;
+    if (!file.endsWith(QStringLiteral(".diet"), Qt::CaseInsensitive)) {
+        if (const qsizetype cut = file.lastIndexOf(QStringLiteral("   ")); cut >= 0)
+            file.truncate(cut);
+    }
+    return file.isEmpty() ? startFolder : file;
+}
+
 SaveOutcome WriteFiles(const Document &doc, const QString &dietFile, const QString &dateText,
                        bool allDayNames)
 {
@@ -182,7 +194,8 @@ void RebuildMealTypeLists(const Computation &c, RecentFoodLists &recent)
             Gathered &g = *ofMeal[m];
             for (int r = 1; r <= ComputationSize::RowsPerMeal; ++r) {
                 const MealRow &row = c.Rows[d][m][r];
-                if (row.isEmpty())
+                // A free-text row ("Kl 8: frukost") has no food to choose again.
+                if (row.isEmpty() || row.isFreeText())
                     continue;
                 QString name = row.name.toString();
                 if (g.names.contains(name))

@@ -24,6 +24,11 @@ struct SaveOutcome {
 // Computation is marked unchanged and its file name is the saved one.
 SaveOutcome Save(const Document &doc, const QString &chosenName, const QString &dateText);
 
+// Where the save dialog starts: the ".diet" file the Computation was opened from or saved to
+// (its folder, its name), else `startFolder`. Saving an opened file then overwrites it unless
+// the user chooses otherwise, instead of writing a second file of that name elsewhere.
+QString SaveDialogStart(const FileState &files, const QString &startFolder);
+
 // Writes the files a save writes to `dietFile` (a ".diet" name) and changes nothing in the
 // state: not the file name, the list of earlier Computations or the changed flag. The day
 // names are written when set in this run or when `allDayNames` asks for them.

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace FoodLists {
 
@@ -111,7 +112,13 @@ bool PasteMeal(Computation &computation, FileState &files)
     TakeUndoSnapshot(computation);
     MealRows &meal = computation.currentMeal();
     const MealClipboardRows &clip = *files.MealClipboard;
-    for (int r = RowEditing::FirstFreeRow(meal), from = 1; r <= ComputationSize::RowsPerMeal; ++r, ++from)
+    // After the last filled row: a meal with a gap (a row emptied, a food missing from the
+    // register) keeps the rows after it. A full meal gets the first copied row in its last.
+    int last = ComputationSize::RowsPerMeal;
+    while (last >= 1 && meal[last].isEmpty())
+        --last;
+    for (int r = std::min(last + 1, int(ComputationSize::RowsPerMeal)), from = 1;
+         r <= ComputationSize::RowsPerMeal; ++r, ++from)
         meal[r] = clip[from];
     files.ComputationChanged = true;
     return true;

@@ -32,7 +32,8 @@ void RemoveFavourite(FileState &files, int index);
 
 // The clipboards.
 void CopyMeal(const Computation &computation, FileState &files);
-// False when nothing was copied. Takes the undo snapshot, then fills from the first empty row.
+// False when nothing was copied. Takes the undo snapshot, then fills after the last filled row
+// (a full meal: its last row).
 bool PasteMeal(Computation &computation, FileState &files);
 void CopyDay(const Computation &computation, FileState &files);
 // Replaces the current day's nine meals by the copied day.

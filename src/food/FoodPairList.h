@@ -24,10 +24,11 @@ struct FoodPairList {
         twins.insert(pos, twin);
         return int(pos);
     }
-    // Drops entries from the front until at most `limit` remain.
-    void trimTo(int limit)
+    // Drops the first entry when more than `limit` remain. One entry per addition: a list
+    // filled from an opened file can hold far more, and those names stay listed.
+    void dropFirstIfOver(int limit)
     {
-        while (shown.size() > limit) {
+        if (shown.size() > limit) {
             shown.removeFirst();
             twins.removeFirst();
         }
@@ -45,7 +46,8 @@ struct FoodPairList {
 };
 
 // The recently used foods: every food chosen, and per meal type (breakfast, lunch, dinner,
-// in-between meals). Each list keeps at most 40 entries.
+// in-between meals). A list grown by choosing keeps at most 40 entries; the meal-type lists an
+// opened file fills may hold more and lose one entry per food chosen.
 struct RecentFoodLists {
     static constexpr int Limit = 40;
     FoodPairList all;       // ListBoxLivs2 / ListBoxLivs2H

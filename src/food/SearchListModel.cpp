@@ -54,9 +54,10 @@ QString MakeTwinLine(const QString &name, const QString &code, const QString &am
 
 QString CodeFromTwinLine(const QString &twin)
 {
-    const qsizetype open = twin.indexOf(u'{');
-    const qsizetype close = twin.indexOf(u'}');
-    if (open < 0 || close < 0 || close < open)
+    // The code is the last "{…}": a name may hold braces of its own ("Gröt {vegan}").
+    const qsizetype open = twin.lastIndexOf(u'{');
+    const qsizetype close = open < 0 ? -1 : twin.indexOf(u'}', open);
+    if (open < 0 || close < 0)
         return {};
     return twin.mid(open + 1, close - open - 1);
 }

@@ -37,5 +37,6 @@ private:
 // The twin line of a food: name + "{" + code + "}" + amount + "@" + unit.
 QString MakeTwinLine(const QString &name, const QString &code, const QString &amount, const QString &unit);
 
-// The text between the first "{" and the first "}" of a twin line; empty for header lines.
+// The code of a twin line: the text of its last "{…}" (a name may hold braces of its own);
+// empty for header lines.
 QString CodeFromTwinLine(const QString &twin);

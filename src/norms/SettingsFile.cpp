@@ -3,6 +3,7 @@
 #include "base/NumberText.h"
 #include "base/TextFile.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace SettingsFile {
@@ -25,11 +26,26 @@ Result<QStringList> read(const QString &path)
     return Result<QStringList>::success(cellsOf(*lines));
 }
 
+namespace {
+
+// A cell as the grid keeps it: a number with a decimal point or comma, or empty (a cleared cell
+// is 0). Anything else in the file is damage, not something typed.
+bool isCellText(const QString &line)
+{
+    static const QRegularExpression number(QStringLiteral("^\\s*[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)\\s*$"));
+    return line.isEmpty() || number.match(line).hasMatch();
+}
+
+} // namespace
+
 QStringList cellsOf(const QStringList &lines)
 {
-    QStringList cells = lines.mid(0, LineCount);
-    while (cells.size() < LineCount)
-        cells << QString();
+    // A line the file lacks, or one that holds no number, keeps its default: a short or damaged
+    // file must not turn the ideal distribution into 0/0/0/0/0/0 without a word.
+    const QStringList defaults = cellsOf(MealSettings{});
+    QStringList cells;
+    for (int i = 0; i < LineCount; ++i)
+        cells << (i < lines.size() && isCellText(lines.at(i)) ? lines.at(i) : defaults.at(i));
     return cells;
 }
 

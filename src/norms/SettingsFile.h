@@ -19,10 +19,11 @@ QString fileName();
 // How much of a file is taken for velmora.para: 15 short lines, with room for comments.
 TextFile::Limits limits();
 
-// The 15 cell texts; a shorter file gives empty texts for the missing lines.
+// The 15 cell texts; a missing line, or one that holds no number, gives the default text.
 Result<QStringList> read(const QString &path);
 
-// The 15 cell texts of the file's lines.
+// The 15 cell texts of the file's lines, with the default text for a missing line or one that
+// holds no number (an empty line is a cleared cell and stays empty).
 QStringList cellsOf(const QStringList &lines);
 
 // Writes the 15 texts atomically.

@@ -70,8 +70,10 @@ QStringList IngredientLines(const QString &ingredients, FoodRegisters &registers
         const bool split = e.amount.contains(u'/');
         const QString grams =
             split ? QStringLiteral("%1").arg(std::llround(double(TextToNumber(a.grams))), 7) : e.amount;
-        for (const FoundFood &hit : registers.FindFoodInEach(e.code))
-            lines << grams + QStringLiteral("g    ") + hit.record.name;
+        // Both national editions hold most codes: listing each would read as twice the amount.
+        const QList<FoundFood> hits = registers.FindFoodInEach(e.code);
+        if (!hits.isEmpty())
+            lines << grams + QStringLiteral("g    ") + hits.first().record.name;
     }
     return lines;
 }

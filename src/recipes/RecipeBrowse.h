@@ -39,8 +39,9 @@ namespace RecipeBrowse {
 
 // The browsers' ingredient lines: per stored entry the grams (before "/", a whole number
 // right-aligned in 7 characters; the whole amount when it has no "/"), "g    " and the food's
-// name, once for each of brasol100, dabas, egna and brasol2005 that holds the code. Entries no
-// register holds (a manufacturer's product, a free-text row) give no line.
+// name from the first of brasol100, dabas, egna and brasol2005 that holds the code (the older
+// national edition only for a code the current one lacks). Entries none of them holds (a
+// manufacturer's product, a free-text row) give no line.
 QStringList IngredientLines(const QString &ingredients, FoodRegisters &registers);
 
 // "receptutskrift.txt" ("Skriv receptregister"): "Recept  " + "  " + the date, an empty line,

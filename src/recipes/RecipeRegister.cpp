@@ -5,6 +5,8 @@
 #include "food/FoodRegisters.h"
 #include "food/RecipeTables.h"
 
+#include <algorithm>
+
 QString RecipeTableName(RecipeRegister reg)
 {
     return reg == RecipeRegister::Own ? QStringLiteral("recept") : QStringLiteral("recept2");
@@ -104,19 +106,22 @@ Result<std::optional<Recipe>> Find(FoodRegisters &registers, RecipeRegister reg,
 }
 
 Result<std::optional<Recipe>> FindByListName(FoodRegisters &registers, RecipeRegister reg,
-                                             const QString &name)
+                                             const QString &name, int among)
 {
     using R = Result<std::optional<Recipe>>;
-    auto exact = Find(registers, reg, name);
-    if (!exact || exact->has_value() || name.isEmpty())
-        return exact;
-    // A name list keeps the first 80 characters of a longer title.
+    if (among == 0) {
+        // The exact title, if there is one, sorts before every longer title beginning with it.
+        auto exact = Find(registers, reg, name);
+        if (!exact || exact->has_value() || name.isEmpty())
+            return exact;
+    }
+    // A name list keeps the first 80 characters of a longer title, in the list's order.
     const auto title =
         Sql::scalar(registers.database().connection(),
                     QStringLiteral("SELECT (SELECT Rubrik FROM %1 WHERE substr(Rubrik, 1, ?) = ? "
-                                   "ORDER BY Rubrik COLLATE SWEDISH, rowid LIMIT 1)")
+                                   "ORDER BY Rubrik COLLATE SWEDISH, rowid LIMIT 1 OFFSET ?)")
                         .arg(Sql::quoted(RecipeTableName(reg))),
-                    {int(name.size()), name});
+                    {int(name.size()), name, std::max(among, 0)});
     if (!title)
         return R::failure(title.message);
     if (title->isNull())

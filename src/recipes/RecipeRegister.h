@@ -45,10 +45,12 @@ namespace RecipeTable {
 // The recipe with exactly this title, or none.
 Result<std::optional<Recipe>> Find(FoodRegisters &registers, RecipeRegister reg, const QString &title);
 
-// The recipe a search-list name stands for: the exact title, or (a name list keeps 80
-// characters of a longer title) the first title in title order that begins with that name.
+// The recipe a search-list name stands for. A name list keeps 80 characters of a longer title,
+// so several titles can share a name: `among` says how many entries of the same name stand
+// before this one in the list, which is in title order (0: the exact title, or else the first
+// title beginning with the name).
 Result<std::optional<Recipe>> FindByListName(FoodRegisters &registers, RecipeRegister reg,
-                                             const QString &name);
+                                             const QString &name, int among = 0);
 
 // Writes the recipe under its title: a new row, or (with `replace`) over the row of the same
 // title. Extra texts 1 and 2 are written only when `withExtras` (own recipes). Texts are cut to

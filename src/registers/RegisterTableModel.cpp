@@ -2,6 +2,8 @@
 
 #include "base/SqlTable.h"
 #include "food/FoodRegisters.h"
+#include "food/RegisterChanges.h"
+#include "food/RegisterDatabase.h"
 #include "food/RegisterLayout.h"
 #include "food/RegisterRows.h"
 #include "food/SwedishOrder.h"
@@ -320,6 +322,37 @@ Status RegisterTableModel::removeFood(int row)
 Status RegisterTableModel::revertToDelivered(int row)
 {
     if (Status s = registers.revertRow(reg, codeAt(row)); !s)
+        return s;
+    return reload();
+}
+
+Result<QList<RegisterTableModel::DeletedFood>> RegisterTableModel::deletedFoods() const
+{
+    using R = Result<QList<DeletedFood>>;
+    QList<DeletedFood> foods;
+    if (!FoodRegisters::isDelivered(reg))
+        return R::success(foods);
+    const QString table = tableName();
+    QSqlQuery q(registers.database().connection());
+    q.setForwardOnly(true);
+    const Status s = Sql::exec(
+        q,
+        QStringLiteral("SELECT a.\"Kod\", d.%1 FROM %2.%3 AS a JOIN main.%4 AS d ON d.\"Kod\" = a.\"Kod\" "
+                       "WHERE a.\"Register\" = ? AND a.\"Borttagen\" <> 0 ORDER BY a.rowid")
+            .arg(RegisterLayout::quoted(RegisterLayout::field(RegisterLayout::kindOf(table), 2).name),
+                 RegisterLayout::quoted(RegisterDatabase::ownSchema()),
+                 RegisterLayout::quoted(RegisterChanges::tableName()), RegisterLayout::quoted(table)),
+        {table});
+    if (!s)
+        return R::failure(s.message);
+    while (q.next())
+        foods.append({q.value(0).toString(), q.value(1).toString()});
+    return R::success(foods);
+}
+
+Status RegisterTableModel::restoreDeleted(const QString &code)
+{
+    if (Status s = registers.revertRow(reg, code); !s)
         return s;
     return reload();
 }

@@ -67,6 +67,15 @@ public:
     Status removeFood(int row);
     // Drops the user's change of a delivered row and reads the register again.
     Status revertToDelivered(int row);
+    // The delivered foods the user deleted from this register (none for the own foods), in the
+    // order deleted: their codes and delivered names. A deleted food has no row to point at.
+    struct DeletedFood {
+        QString code;
+        QString name;
+    };
+    Result<QList<DeletedFood>> deletedFoods() const;
+    // Brings a deleted delivered food back with its delivered values and reads the register again.
+    Status restoreDeleted(const QString &code);
     // Copies the register again after it was changed elsewhere (the value editor, the standard
     // weights, a copy into the own foods) and reads the rows in the current order.
     Status reload();

@@ -87,4 +87,40 @@ QStringList block(const QString &label, const QStringList &cells)
     return lines;
 }
 
+QStringList headingBlock(const QString &label, const QStringList &names)
+{
+    QStringList lines;
+    for (qsizetype first = 0; first < names.size() || first == 0; first += CellsPerLine) {
+        const QStringList row = names.mid(first, CellsPerLine);
+        const QString start = first == 0 ? padRight(label, LabelWidth) : QString(LabelWidth, u' ');
+        const bool fits =
+            std::all_of(row.begin(), row.end(), [](const QString &n) { return n.size() < CellWidth; });
+        if (fits) {
+            QString line = start;
+            for (const QString &name : row)
+                appendCell(line, name);
+            lines.append(line);
+            continue;
+        }
+        // Each name ends at its cell's right edge; a name that would touch the text before it on
+        // its line (only next to a long label) moves right.
+        QString staggered[2] = {start, QString(LabelWidth, u' ')};
+        for (qsizetype i = 0; i < row.size(); ++i) {
+            QString &line = staggered[i % 2];
+            qsizetype used = line.size();
+            while (used > 0 && line.at(used - 1) == u' ')
+                --used;
+            const qsizetype edge = LabelWidth + (i + 1) * CellWidth;
+            const qsizetype at = std::max(edge - row[i].size(), used + (used > 0 ? 1 : 0));
+            line.resize(used);
+            line.append(QString(at - used, u' '));
+            line.append(row[i]);
+        }
+        lines.append(staggered[0]);
+        if (!staggered[1].trimmed().isEmpty())
+            lines.append(staggered[1]);
+    }
+    return lines;
+}
+
 } // namespace LineLayout

@@ -31,4 +31,10 @@ void appendCell(QString &line, const QString &text);
 // others, and the cells six per line; always at least one line.
 QStringList block(const QString &label, const QStringList &cells);
 
+// The lines of a heading block: as `block`, each name right-aligned over its value cell. Six
+// names of at most six characters share a line; where one is longer the six are staggered over
+// two lines (the first, third and fifth on one), so that each name, up to 12 characters, still
+// ends over its column with a blank before it.
+QStringList headingBlock(const QString &label, const QStringList &names);
+
 } // namespace LineLayout

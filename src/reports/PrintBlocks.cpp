@@ -40,7 +40,9 @@ void ComputationPrinter::WriteNutrientHeading(const QString &label, const QStrin
     names.reserve(selected.size());
     for (int n : selected)
         names.append(source.catalogue.ShortName[n]);
-    addBlock(label, names);
+    // Names longer than a cell would run into the next one and stand right of their values.
+    for (const QString &line : headingBlock(label, names))
+        lines.add(line);
     lines.addEmpty();
 }
 

@@ -4,6 +4,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QQueue>
+#include <utility>
 
 namespace {
 
@@ -13,6 +14,7 @@ struct Script {
     QQueue<QString> inputs;
     QQueue<QString> fileNames;
     QStringList shown;
+    QString offeredPlace;
 };
 
 // The seam's own state; only tests change it.
@@ -36,9 +38,38 @@ Dialogs::Answer nextAnswer(Dialogs::Answer fallback)
 
 namespace Dialogs {
 
+namespace {
+
+std::function<void()> &beforeFirstDialog()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+// Every dialog, shown or scripted, starts here.
+void aboutToShow()
+{
+    if (auto hook = std::exchange(beforeFirstDialog(), nullptr))
+        hook();
+}
+
+// A dialog with a text to keep for the tests.
+void aboutToShow(const QString &text)
+{
+    aboutToShow();
+    script().shown.append(text);
+}
+
+} // namespace
+
+void setBeforeFirstDialog(std::function<void()> hook)
+{
+    beforeFirstDialog() = std::move(hook);
+}
+
 void information(QWidget *parent, const QString &text, const QString &title)
 {
-    script().shown.append(text);
+    aboutToShow(text);
     if (script().scripted) {
         if (!script().answers.isEmpty() && script().answers.head() == Answer::Ok)
             script().answers.dequeue();
@@ -49,7 +80,7 @@ void information(QWidget *parent, const QString &text, const QString &title)
 
 Answer askYesNoCancel(QWidget *parent, const QString &text, const QString &title)
 {
-    script().shown.append(text);
+    aboutToShow(text);
     if (script().scripted)
         return nextAnswer(Answer::Cancel);
     const auto b =
@@ -60,7 +91,7 @@ Answer askYesNoCancel(QWidget *parent, const QString &text, const QString &title
 
 Answer askYesNo(QWidget *parent, const QString &text, const QString &title)
 {
-    script().shown.append(text);
+    aboutToShow(text);
     if (script().scripted)
         return nextAnswer(Answer::No);
     const auto b = QMessageBox::information(parent, titleOr(title), text, QMessageBox::Yes | QMessageBox::No,
@@ -70,7 +101,7 @@ Answer askYesNo(QWidget *parent, const QString &text, const QString &title)
 
 bool inputText(QWidget *parent, const QString &title, const QString &prompt, QString &text, bool password)
 {
-    script().shown.append(prompt);
+    aboutToShow(prompt);
     if (script().scripted) {
         if (script().inputs.isEmpty())
             return false;
@@ -88,8 +119,22 @@ bool inputText(QWidget *parent, const QString &title, const QString &prompt, QSt
     return ok;
 }
 
+int chooseItem(QWidget *parent, const QString &title, const QString &prompt, const QStringList &items)
+{
+    aboutToShow(prompt);
+    if (script().scripted) {
+        if (script().inputs.isEmpty())
+            return -1;
+        return int(items.indexOf(script().inputs.dequeue()));
+    }
+    bool ok = false;
+    const QString chosen = QInputDialog::getItem(parent, titleOr(title), prompt, items, 0, false, &ok);
+    return ok ? int(items.indexOf(chosen)) : -1;
+}
+
 QString openFileName(QWidget *parent, const QString &title, const QString &dir, const QString &filter)
 {
+    aboutToShow();
     if (script().scripted)
         return script().fileNames.isEmpty() ? QString() : script().fileNames.dequeue();
     return QFileDialog::getOpenFileName(parent, title, dir, filter);
@@ -97,6 +142,8 @@ QString openFileName(QWidget *parent, const QString &title, const QString &dir, 
 
 QString saveFileName(QWidget *parent, const QString &title, const QString &dir, const QString &filter)
 {
+    aboutToShow();
+    script().offeredPlace = dir;
     if (script().scripted)
         return script().fileNames.isEmpty() ? QString() : script().fileNames.dequeue();
     return QFileDialog::getSaveFileName(parent, title, dir, filter);
@@ -138,6 +185,12 @@ void clearScript()
     script().inputs.clear();
     script().fileNames.clear();
     script().shown.clear();
+    script().offeredPlace.clear();
+}
+
+QString lastOfferedSavePlace()
+{
+    return script().offeredPlace;
 }
 
 } // namespace Dialogs

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QWidget;
 
@@ -24,6 +25,14 @@ Answer askYesNo(QWidget *parent, const QString &text, const QString &title = {})
 bool inputText(QWidget *parent, const QString &title, const QString &prompt, QString &text,
                bool password = false);
 
+// A choice of one of the items; returns its index, or -1 when the user cancelled. While scripted
+// the next queued input is the chosen item's text.
+int chooseItem(QWidget *parent, const QString &title, const QString &prompt, const QStringList &items);
+
+// Runs `hook` once, just before the next dialog (shown or scripted): the loading window gives
+// way to the first question of the start-up instead of standing over it.
+void setBeforeFirstDialog(std::function<void()> hook);
+
 // File dialogs; an empty result means the user cancelled.
 QString openFileName(QWidget *parent, const QString &title, const QString &dir, const QString &filter);
 QString saveFileName(QWidget *parent, const QString &title, const QString &dir, const QString &filter);
@@ -37,6 +46,8 @@ void queueInput(const QString &text); // a null QString stands for Cancel
 void queueFileName(const QString &fileName);
 QString lastMessage();
 QStringList shownMessages();
+// The folder or file the last save dialog started in.
+QString lastOfferedSavePlace();
 void clearScript();
 
 } // namespace Dialogs

@@ -5,13 +5,9 @@
 
 namespace EditLock {
 
-QString UpperAscii(const QString &text)
+QString UpperCase(const QString &text)
 {
-    QString out = text;
-    for (QChar &c : out)
-        if (c >= u'a' && c <= u'z')
-            c = QChar(c.unicode() - 'a' + 'A');
-    return out;
+    return text.toUpper();
 }
 
 bool Unlock(QWidget *parent, const TextTable &texts, const QString &programPassword, Variant variant,
@@ -25,7 +21,7 @@ bool Unlock(QWidget *parent, const TextTable &texts, const QString &programPassw
     if (!Dialogs::inputText(parent, texts.text(u"EditLock.caption"), texts.text(u"EditLock.Prompt"), typed,
                             true))
         return false;
-    if (UpperAscii(typed) != expected) {
+    if (UpperCase(typed) != expected) {
         Dialogs::information(parent,
                              wrongMessage.isEmpty() ? texts.text(u"EditLock.WrongPassword") : wrongMessage);
         return false;

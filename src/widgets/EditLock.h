@@ -14,8 +14,9 @@ enum class Variant {
     FixedPassword,   // compared with the fixed TOVALKE, whatever losenord.txt says
 };
 
-// The input as compared: a to z upper-cased, every other character as typed.
-QString UpperAscii(const QString &text);
+// The input as compared: every letter upper-cased (å and ö too), as the password file's line is,
+// so that a password written in lower case or with Nordic letters can be typed.
+QString UpperCase(const QString &text);
 
 // Asks for the password; true when the lock opens. A wrong password shows `wrongMessage`
 // ("Fel lösenord!" when empty); Cancel returns false without a message.

@@ -619,6 +619,9 @@ private slots:
         f.put(4, 1, 3, QStringLiteral("2208"), 30, 30, QStringLiteral("skiva"));
         f.put(6, 1, 1, QStringLiteral("101"), 100, 200, QStringLiteral("glas"));
         f.put(2, 5, 1, QStringLiteral("F12"), 50, 50, QStringLiteral("bar"));
+        // A free-text row is no food: chosen from a list it would be looked up by its text.
+        RowEditing::SetTextRow(f.state.computation->row(0, 1, 2), QStringLiteral("Kl 12: lunch"));
+        RowEditing::SetTextRow(f.state.computation->row(0, 0, 1), QStringLiteral("Kl 8: frukost"));
         const QString file =
             ComputationFiles::Save(DocumentOf(f.state), f.path(QStringLiteral("m")), QStringLiteral("x"))
                 .fileName;

@@ -32,7 +32,7 @@ QString twinOf(const QString &name)
 class TestFoodLists : public QObject {
     Q_OBJECT
 private slots:
-    void aPastedMealFollowsTheFilledRowsAndEmptiesTheRest()
+    void aPastedMealFollowsTheLastFilledRowAndKeepsTheRowsAfterAGap()
     {
         ProgramState s;
         for (int r = 1; r <= 3; ++r)
@@ -42,16 +42,17 @@ private slots:
         s.computation->CurrentMeal = 1;
         fill(s, 0, 1, 1, QStringLiteral("201"));
         fill(s, 0, 1, 2, QStringLiteral("202"));
-        fill(s, 0, 1, 7, QStringLiteral("207")); // beyond the first empty row: overwritten
+        fill(s, 0, 1, 7, QStringLiteral("207")); // after a gap: kept
         QVERIFY(FoodLists::PasteMeal(*s.computation, s.files));
         QCOMPARE(codeAt(s, 0, 1, 2), QStringLiteral("202"));
-        QCOMPARE(codeAt(s, 0, 1, 3), QStringLiteral("101"));
-        QCOMPARE(codeAt(s, 0, 1, 5), QStringLiteral("103"));
-        QCOMPARE(codeAt(s, 0, 1, 6), QStringLiteral("0"));
-        QCOMPARE(codeAt(s, 0, 1, 7), QStringLiteral("0"));
+        QCOMPARE(codeAt(s, 0, 1, 3), QStringLiteral("0"));
+        QCOMPARE(codeAt(s, 0, 1, 7), QStringLiteral("207"));
+        QCOMPARE(codeAt(s, 0, 1, 8), QStringLiteral("101"));
+        QCOMPARE(codeAt(s, 0, 1, 10), QStringLiteral("103"));
+        QCOMPARE(codeAt(s, 0, 1, 11), QStringLiteral("0"));
         QVERIFY(s.files.ComputationChanged);
         // The undo snapshot holds the meal as it was.
-        QCOMPARE(s.computation->UndoSnapshot[0][1][7].code.toString(), QStringLiteral("207"));
+        QCOMPARE(s.computation->UndoSnapshot[0][1][8].code.toString(), QStringLiteral("0"));
     }
 
     void pastingIntoAFullMealOverwritesTheLastRow()

@@ -344,13 +344,19 @@ private slots:
 
     // --- The browsers' ingredient lines ---
 
-    void ingredientLinesNameEveryRegisterThatHoldsTheCode()
+    // Both national editions hold most codes; a food listed twice reads as twice the amount.
+    void ingredientLinesNameEachFoodOnce()
     {
+        QVERIFY(putFood(registers, FoodRegister::Brasol2005, QStringLiteral("agg"),
+                        QStringLiteral("Ägg 2005"), {{3, 55.0}, {4, QStringLiteral("st")}})
+                    .ok);
         const QStringList lines = RecipeBrowse::IngredientLines(
-            QStringLiteral("mjol!150/60@dl;fab!30/30@port;Rubrik:!0/0@;gammal!200/200@glas;0!0/0@port;"),
+            QStringLiteral("mjol!150/60@dl;fab!30/30@port;Rubrik:!0/0@;gammal!200/200@glas;agg!110/55@st;"
+                           "0!0/0@port;"),
             registers);
         QCOMPARE(lines, QStringList({QStringLiteral("    150g    Vetemjöl"),
-                                     QStringLiteral("    200g    Gammal mjölk")}));
+                                     QStringLiteral("    200g    Gammal mjölk"),
+                                     QStringLiteral("    110g    Ägg")}));
     }
 
     // --- A meal as an own food ---

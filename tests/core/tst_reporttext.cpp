@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QTest>
+#include <algorithm>
 
 namespace {
 
@@ -146,6 +147,45 @@ private slots:
         QFETCH(int, decimals);
         QFETCH(QString, text);
         QCOMPARE(LineLayout::fixed(value, width, decimals, u'.'), text);
+    }
+
+    // Heading names of up to 12 characters over cells of 7: each ends over its value column, and
+    // two names never touch ("kcalProtein", "FettKolhydrat").
+    void headingNamesStandOverTheirColumns_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("short names share a line") << QStringList{"Energi", "kcal", "Fett", "Vit-C", "Järn"};
+        QTest::newRow("the default nine") << QStringList{"Energi", "kcal",    "Protein", "Fett",  "Kolhydrat",
+                                                         "Vit-C",  "Kalcium", "Järn",    "Fibrer"};
+        QTest::newRow("twelve characters") << QStringList{
+            "Fenylalanin1", "Tryptofan123", "x", "Niacinekv", "Magnesium", "Isoleucin", "Asp-syra"};
+    }
+
+    void headingNamesStandOverTheirColumns()
+    {
+        QFETCH(QStringList, names);
+        const QStringList lines = LineLayout::headingBlock(QStringLiteral("Livsmedel"), names);
+        QVERIFY(lines.first().startsWith(QStringLiteral("Livsmedel ")));
+        // Every name ends at its cell's right edge, with a blank before it.
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            const qsizetype edge =
+                LineLayout::LabelWidth + (i % LineLayout::CellsPerLine + 1) * LineLayout::CellWidth;
+            int found = 0;
+            for (const QString &line : lines) {
+                if (line.size() >= edge && line.mid(edge - names[i].size(), names[i].size()) == names[i] &&
+                    line.at(edge - names[i].size() - 1) == u' ' &&
+                    (line.size() == edge || line.at(edge) == u' '))
+                    ++found;
+            }
+            QVERIFY2(found >= 1, qPrintable(names[i] + QStringLiteral(" in\n") + lines.join(u'\n')));
+        }
+        const bool allShort =
+            std::all_of(names.begin(), names.end(), [](const QString &n) { return n.size() < 7; });
+        const qsizetype rows = (names.size() + 5) / 6;
+        if (allShort)
+            QCOMPARE(lines.size(), rows);
+        else
+            QVERIFY(lines.size() > rows && lines.size() <= 2 * rows);
     }
 
     void aBarIsCutAt185Percent_data()

@@ -164,6 +164,23 @@ private slots:
         QCOMPARE(recent.all.count(), 40);
     }
 
+    // The meal-type lists an opened file fills can hold thousands of names; choosing a food
+    // costs each list one name, not all but the last 40.
+    void aLongListLosesOneNamePerFoodChosen()
+    {
+        RecentFoodLists recent;
+        for (int i = 0; i < 2054; ++i)
+            recent.breakfast.addSorted(QStringLiteral("Mat %1").arg(i, 4, 10, QChar(u'0')),
+                                       QStringLiteral("Mat{%1}100@g").arg(i));
+        RememberRecentFood(recent, 0, QStringLiteral("Ägg"), QStringLiteral("Ägg{9}1@st"));
+        QCOMPARE(recent.breakfast.count(), 2054);
+        QCOMPARE(recent.breakfast.shown.first(), QStringLiteral("Mat 0001"));
+        QCOMPARE(recent.breakfast.twins.last(), QStringLiteral("Ägg{9}1@st"));
+        RememberRecentFood(recent, 1, QStringLiteral("Ost"), QStringLiteral("Ost{8}1@st"));
+        QCOMPARE(recent.breakfast.count(), 2053);
+        QCOMPARE(recent.lunch.count(), 1);
+    }
+
     void nationalCodeForm()
     {
         QCOMPARE(NationalCodeForm(QStringLiteral("12")), QStringLiteral("1_2"));
@@ -206,7 +223,7 @@ private slots:
     {
         TemporaryProgramFolder folder;
         const QString path = folder.filePath(SettingsFile::fileName());
-        QStringList cells{"50", "50", "50", "0", "0", "0", "0", "0", "0", "12,5", "12.5", "x", "1", "2", "3"};
+        QStringList cells{"50", "50", "50", "0", "0", "0", "0", "0", "0", "12,5", "12.5", "", "1", "2", "3"};
         QVERIFY(SettingsFile::write(path, cells).ok);
         auto read = SettingsFile::read(path);
         QVERIFY(read.ok());
@@ -218,12 +235,44 @@ private slots:
         QCOMPARE(s.IdealEnergyDistribution[0], 12.5f);
         QCOMPARE(s.IdealEnergyDistribution[1], 12.5f);
         QCOMPARE(s.IdealEnergyDistribution[2], 0.0f);
-        folder.writeText(SettingsFile::fileName(), {QStringLiteral("10")});
-        read = SettingsFile::read(path);
-        QVERIFY(read.ok());
-        QCOMPARE(read->size(), 15);
-        QCOMPARE(read->at(1), QString());
         QVERIFY(!SettingsFile::read(folder.filePath(QStringLiteral("missing.para"))).ok());
+    }
+
+    // A line the file lacks, or one holding no number, keeps its default; an empty line is a
+    // cleared cell.
+    void aShortOrDamagedSettingsFileKeepsTheDefaults_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QStringList>("cells");
+        const QStringList defaults{"25", "30", "30", "15", "0",    "0",   "0", "0",
+                                   "0",  "15", "30", "55", "12.5", "7.5", "10"};
+        QStringList oneLine = defaults;
+        oneLine[0] = QStringLiteral("10");
+        QTest::newRow("one line") << QStringList{"10"} << oneLine;
+        QStringList nineLines = defaults;
+        nineLines[0] = QStringLiteral("40");
+        QTest::newRow("only the meal shares")
+            << QStringList{"40", "30", "30", "15", "0", "0", "0", "0", "0"} << nineLines;
+        QTest::newRow("damaged lines")
+            << QStringList{"\x01\x7f\xc3", "30", "30",  "15",   "0",   "0", "0", "0", "0",
+                           "15",           "30", "¤#!", "12.5", "7.5", "10"}
+            << defaults;
+        QStringList cleared = defaults;
+        cleared[3] = QString();
+        cleared[9] = QStringLiteral(" 14,5");
+        QTest::newRow("cleared cell, blank before a number")
+            << QStringList{"25", "30", "30", "", "0", "0", "0", "0", "0", " 14,5"} << cleared;
+    }
+
+    void aShortOrDamagedSettingsFileKeepsTheDefaults()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, cells);
+        TemporaryProgramFolder folder;
+        folder.writeText(SettingsFile::fileName(), lines);
+        const auto read = SettingsFile::read(folder.filePath(SettingsFile::fileName()));
+        QVERIFY(read.ok());
+        QCOMPARE(*read, cells);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "app/StartupConfig.h"
 #include "support/TestSupport.h"
 
+#include <QFile>
 #include <QTest>
 
 class TestStartupConfig : public QObject {
@@ -25,6 +26,9 @@ private slots:
         QTest::newRow("x hides the country controls") << QStringList{"x"} << "X"
                                                       << "Frukost"
                                                       << "Frukost" << true;
+        QTest::newRow("blank after the letter") << QStringList{"D "} << "D"
+                                                << "M-mad"
+                                                << "Morgenmad" << false;
         QTest::newRow("other letter") << QStringList{"q"} << "Q"
                                       << ""
                                       << "" << false;
@@ -51,6 +55,21 @@ private slots:
         QCOMPARE(state.CountryControlsHidden, hidden);
     }
 
+    // Saved by an editor that puts a UTF-8 byte-order mark first.
+    void aCountryFileWithAByteOrderMarkIsRead()
+    {
+        TemporaryProgramFolder folder;
+        QFile file(folder.filePath(QStringLiteral("country.txt")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("\xEF\xBB\xBF"
+                   "D\r\n");
+        file.close();
+        AppState state;
+        ReadCountryFile(folder.path(), state);
+        QCOMPARE(state.CountryCode, QStringLiteral("D"));
+        QCOMPARE(state.BreakfastShortName, QStringLiteral("M-mad"));
+    }
+
     void password_data()
     {
         QTest::addColumn<QStringList>("lines");
@@ -62,6 +81,10 @@ private slots:
         QTest::newRow("last line wins") << QStringList{"ETT", "* x", "TVA"} << true << "TVA";
         QTest::newRow("blank line is no password") << QStringList{"ETT", ""} << true << "ETT";
         QTest::newRow("empty file") << QStringList{} << true << "TOVALKE";
+        // The typed answer is compared upper-cased, so the file's line is taken so too.
+        QTest::newRow("lower case") << QStringList{"hemlig"} << true << "HEMLIG";
+        QTest::newRow("Nordic letters") << QStringList{"lösen"} << true << "LÖSEN";
+        QTest::newRow("blanks around it") << QStringList{" HEMLIG "} << true << "HEMLIG";
     }
     void password()
     {

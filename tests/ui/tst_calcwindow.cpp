@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QHorizontalStackedBarSeries>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
@@ -32,6 +33,7 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -252,6 +254,50 @@ private slots:
             f.row(1).grams = 12345.4f;
             f.w->Recalculate();
         }
+    }
+
+    // The count and grams shown are rounded (250 g at 120 g a portion shows 2,1 portions), so an
+    // editor opened only to look, and left with Enter or an arrow, must not store what it shows.
+    void anEditorLeftUntypedKeepsTheAmount_data()
+    {
+        QTest::addColumn<float>("grams");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<Qt::Key>("commitKey");
+        QTest::newRow("count 250 g Enter") << 250.0f << 1 << Qt::Key_Return;
+        QTest::newRow("count 250 g arrow") << 250.0f << 1 << Qt::Key_Down;
+        QTest::newRow("count 12345 g Enter") << 12345.0f << 1 << Qt::Key_Return;
+        QTest::newRow("grams 12.34 g Enter") << 12.34f << 3 << Qt::Key_Return;
+        QTest::newRow("grams 12.34 g arrow") << 12.34f << 3 << Qt::Key_Up;
+    }
+
+    void anEditorLeftUntypedKeepsTheAmount()
+    {
+        QFETCH(float, grams);
+        QFETCH(int, column);
+        QFETCH(Qt::Key, commitKey);
+        Fixture f;
+        f.doubleClick(0); // 120 g a portion
+        f.row(1).grams = grams;
+        f.w->Recalculate();
+        f.state.files.ComputationChanged = false;
+        StringGrid *g = f.w->StringGridMaltid;
+        g->setCurrentCell(StringGrid::tableRow(1), column);
+        g->setFocus();
+        g->editItem(g->item(StringGrid::tableRow(1), column));
+        QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget() != g);
+        QTest::keyClick(QApplication::focusWidget(), commitKey);
+        QCOMPARE(f.row(1).grams, grams);
+        QVERIFY(!f.state.files.ComputationChanged);
+        // A typed text is still taken from the editor.
+        g->setCurrentCell(StringGrid::tableRow(1), 1);
+        g->editItem(g->item(StringGrid::tableRow(1), 1));
+        QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget() != g);
+        auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("2"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCOMPARE(f.row(1).grams, 240.0f);
     }
 
     void timeIsCopiedDown()
@@ -584,6 +630,40 @@ private slots:
         auto *circle = f.w->findChild<TFormEnergiCirkel *>(QStringLiteral("TFormEnergiCirkel"));
         QCOMPARE(circle->Chart1->chart()->title(), QStringLiteral("Bröd"));
         QCOMPARE(circle->PieSeries1->count(), 3);
+    }
+
+    // Headings and amounts are shown whole, and the views carry their own captions.
+    void resultViewsShowTheirTextsWhole()
+    {
+        Fixture f;
+        f.doubleClick(0);
+        f.row(1).grams = 12345;
+        f.w->Recalculate();
+        StringGrid *g = f.w->StringGridMaltid;
+        const int margins = 2 * g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 2;
+        QVERIFY2(g->columnWidth(3) >= g->fontMetrics().horizontalAdvance(QStringLiteral("12345")) + margins,
+                 qPrintable(QString::number(g->columnWidth(3))));
+        f.button("ButtonVisaSiffror")->click();
+        StringGrid *numbers = f.w->findChild<TFormsiffror *>(QStringLiteral("TFormsiffror"))->StringGrid1;
+        QCOMPARE(numbers->Cells(1, 0), QStringLiteral("Bröd  12345 gram"));
+        QVERIFY(numbers->columnWidth(1) >=
+                numbers->fontMetrics().horizontalAdvance(numbers->Cells(1, 0)) + margins);
+        f.button("ButtonNvPerKg")->click();
+        auto *perKg = f.w->findChild<TFormNvPerKg *>(QStringLiteral("TFormNvPerKg"));
+        QCOMPARE(perKg->windowTitle(), QStringLiteral("Näring per kg kroppsvikt"));
+        QCOMPARE(perKg->findChild<QLabel *>(QStringLiteral("Label1"))->text(),
+                 QStringLiteral("Kroppsvikt i kg:"));
+        f.button("ButtonNv100g")->click();
+        auto *per100g = f.w->findChild<TFormNvPer100g *>(QStringLiteral("TFormNvPer100g"));
+        QCOMPARE(per100g->findChild<QLabel *>(QStringLiteral("Label1"))->text(),
+                 QStringLiteral("Måltidens vikt i gram:"));
+        QCOMPARE(per100g->findChild<QLabel *>(QStringLiteral("Label2"))->text(),
+                 QStringLiteral("Korrigerad vikt:"));
+        f.button("ButtonEnergiCirkel")->click();
+        QCOMPARE(f.w->findChild<TFormEnergiCirkel *>(QStringLiteral("TFormEnergiCirkel"))->windowTitle(),
+                 QStringLiteral("Energifördelning"));
+        saveScreenshot(*f.w->findChild<TFormsiffror *>(QStringLiteral("TFormsiffror")),
+                       QStringLiteral("calc_numbers_large"));
     }
 
     void settingsWindow()

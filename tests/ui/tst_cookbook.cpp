@@ -5,6 +5,7 @@
 #include "app/ProgramState.h"
 #include "app/ui/TForm1.h"
 #include "calc/ui/MealGridEditor.h"
+#include "food/FoodNameLists.h"
 #include "food/SearchListModel.h"
 #include "recipes/RecipeBrowse.h"
 #include "recipes/RecipeRegister.h"
@@ -29,6 +30,7 @@
 #include <QTableView>
 #include <QTest>
 #include <optional>
+#include <tuple>
 
 namespace {
 
@@ -204,6 +206,45 @@ private slots:
         QCOMPARE(filled, 7);
         QCOMPARE(rows[1].grams, 500.0f);
         QCOMPARE(state.recipes.RecipeSource, QStringLiteral("allm"));
+    }
+
+    // The search list shows 80 characters of a title, and the code is read from the last "{…}"
+    // of its line: titles sharing their start, or holding braces, still fetch what they show.
+    void eachSearchLineFetchesTheRecipeItShows()
+    {
+        Started s;
+        ProgramState &state = s.state;
+        const QString start = QStringLiteral("Lång rubrik ") + QString(70, u'x');
+        const QList<std::pair<QString, int>> recipes{{start + QStringLiteral("ETT"), 200},
+                                                     {start + QStringLiteral("TVÅ"), 300},
+                                                     {QStringLiteral("Gröt {vegan}"), 400}};
+        for (const auto &[title, grams] : recipes) {
+            Recipe recipe;
+            recipe.title = title;
+            recipe.ingredients = QStringLiteral("2499!%1/1@g;0!0/0@port;").arg(grams);
+            recipe.portions = 1;
+            QVERIFY(RecipeTable::Save(*state.registers, RecipeRegister::Own, recipe, false, true).ok);
+        }
+        QVERIFY(LoadRecipeLists(*state.registers, state.search.lists).ok);
+        Dialogs::queueAnswer(Dialogs::Answer::No); // no marks
+        const MealRows &rows = state.computation->currentMeal();
+        int row = 1;
+        for (const auto &[search, nth, grams] : {std::tuple{QStringLiteral("lång rubrik"), 1, 300.0f},
+                                                 std::tuple{QStringLiteral("lång rubrik"), 0, 200.0f},
+                                                 std::tuple{QStringLiteral("vegan"), 0, 400.0f}}) {
+            emit s.w->shell->searchRequested(search);
+            const SearchListModel &model = *s.w->ListBoxLivsModel;
+            QList<int> lines;
+            for (int i = 0; i < model.count(); ++i)
+                if (CodeFromTwinLine(model.twinAt(i)).startsWith(QStringView(OwnRecipeCodePrefix)))
+                    lines << i;
+            QVERIFY(lines.size() > nth);
+            s.w->ListBoxLivs->setCurrentIndex(model.index(lines[nth]));
+            s.w->MealGrid->AddFood();
+            QCOMPARE(rows[row].grams, grams);
+            ++row;
+        }
+        QVERIFY(Dialogs::shownMessages().size() == 1); // only the marking question
     }
 
     void aSixPortionRecipeLoadsUndividedInTheCookbookAndReplacesTheComputation()

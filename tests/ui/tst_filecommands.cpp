@@ -310,6 +310,28 @@ private slots:
         QVERIFY(TextFile::readLines(file)->contains(QStringLiteral("30.0/30@skiva")));
     }
 
+    // "Spara Beräkning" of an opened file starts at that file: "F" and Enter in the start folder
+    // would write a second F.diet there and leave the opened one as it was.
+    void savingAnOpenedFileStartsAtThatFile()
+    {
+        Started s;
+        QVERIFY(QDir(s.folder.path()).mkdir(QStringLiteral("andra")));
+        const QString file = s.folder.filePath(QStringLiteral("andra/F.diet"));
+        s.put(0, 0, 1, QStringLiteral("101"), 250);
+        Dialogs::queueFileName(file);
+        s.window->SparaBerkning1->trigger();
+        QVERIFY(QFileInfo::exists(file));
+        s.window->Nyberkning1->trigger();
+        s.window->SparaBerkning1->trigger(); // cancelled
+        QCOMPARE(Dialogs::lastOfferedSavePlace(), s.state.app.InitialDirectory);
+
+        Dialogs::queueFileName(file);
+        s.window->Hmtaberkning1->trigger();
+        QCOMPARE(s.state.computation->row(0, 0, 1).grams, 250.0f);
+        s.window->SparaBerkning1->trigger(); // cancelled
+        QCOMPARE(Dialogs::lastOfferedSavePlace(), file);
+    }
+
     void aCancelledSaveQuestionKeepsTheComputationWhenOpening()
     {
         Started s;

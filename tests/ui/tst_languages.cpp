@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
 #include <QToolTip>
@@ -144,7 +145,8 @@ private slots:
         s.choose("Dansk1");
         QVERIFY(!shownIn(s, "CheckBoxDabas"));
         QVERIFY(!s.w->CheckBoxDabas->isChecked());
-        for (const char *name : {"Aktiviteter1", "Perkgkroppsvikt1", "Dabaslivsmedelsfretag1"})
+        for (const char *name :
+             {"Aktiviteter1", "Aktiviteterdetaljerat1", "Perkgkroppsvikt1", "Dabaslivsmedelsfretag1"})
             if (s.w->findChild<QObject *>(QString::fromLatin1(name)))
                 QVERIFY2(!shownIn(s, name), name);
         // The simpler and the fuller layout keep the box away in Danish.
@@ -155,7 +157,8 @@ private slots:
         s.choose("Svenska1");
         QVERIFY(shownIn(s, "CheckBoxDabas"));
         QVERIFY(!s.w->CheckBoxDabas->isChecked()); // shown again, still unticked
-        for (const char *name : {"Aktiviteter1", "Perkgkroppsvikt1", "Dabaslivsmedelsfretag1"})
+        for (const char *name :
+             {"Aktiviteter1", "Aktiviteterdetaljerat1", "Perkgkroppsvikt1", "Dabaslivsmedelsfretag1"})
             if (s.w->findChild<QObject *>(QString::fromLatin1(name)))
                 QVERIFY2(shownIn(s, name), name);
         // In the simpler layout the box goes as its neighbours do.
@@ -217,6 +220,23 @@ private slots:
         QCOMPARE(s.caption("Button6"), QStringLiteral("Slett rad"));
         QCOMPARE(s.caption("Kopieradag1"), s.state.texts.text(u"TForm1.Kopieradag1"));
         QCOMPARE(s.state.computation->MealNames[1], QStringLiteral("Lunsj"));
+    }
+
+    // Started in Danish without a usable language file: one language in the whole window.
+    // The loading window gives way to the message (main() closes it in the hook).
+    void aBrokenLanguageFileAtTheStartLeavesNoDanishCaption()
+    {
+        qsizetype shownBeforeHook = -1;
+        Dialogs::setBeforeFirstDialog([&] { shownBeforeHook = Dialogs::shownMessages().size(); });
+        const auto noHook = qScopeGuard([] { Dialogs::setBeforeFirstDialog(nullptr); });
+        Started s(QStringLiteral("D"), [](TemporaryProgramFolder &folder) {
+            writeLanguageFile(folder, {QStringLiteral("femtio;x;Ångra;Undo;Fortryd;Angre")});
+        });
+        QCOMPARE(shownBeforeHook, 0);
+        QVERIFY(Dialogs::lastMessage().contains(QStringLiteral("sprak.skv")));
+        QCOMPARE(s.state.texts.language(), Language::Swedish);
+        QCOMPARE(s.caption("SpeedButton1"), QStringLiteral("Frukost"));
+        QCOMPARE(s.caption("Button6"), s.state.texts.text(u"TForm1.Button6"));
     }
 
     void theStartLanguageFollowsTheCountry_data()
@@ -367,6 +387,9 @@ private slots:
                                  "Fødevaredata (frida.fooddata.dk), version 5.4", "NNR 2023",
                                  "Compendium of Physical Activities", "Dabas"})
             QVERIFY2(data.contains(QString::fromUtf8(part)), part);
+        // Each edition once.
+        for (const char *edition : {"2025-10-29", "Matvaretabellen 2024", "5.4, maj 2025"})
+            QVERIFY2(data.count(QString::fromUtf8(edition)) == 1, edition);
         // Denmark, Norway, Sweden.
         QVERIFY(data.indexOf(QStringLiteral("Danmark")) < data.indexOf(QStringLiteral("Norge")));
         QVERIFY(data.indexOf(QStringLiteral("Norge")) < data.indexOf(QStringLiteral("Sverige")));

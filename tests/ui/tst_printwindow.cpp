@@ -233,6 +233,12 @@ private slots:
                 Dialogs::lastMessage().endsWith(QStringLiteral("mailar filen KALLE.DIET till mottagaren.")));
             QCOMPARE(state->files.ComputationChanged, changed);
         }
+        // The English hint has an English example name.
+        state->texts.apply(Language::English);
+        action(*window, "Mailaberkning1")->trigger();
+        state->texts.apply(Language::Swedish);
+        QVERIFY2(Dialogs::lastMessage().contains(QStringLiteral("mail the file DIANA.DIET")),
+                 qPrintable(Dialogs::lastMessage()));
     }
 
     void theNotesBelongToTheComputation()

@@ -283,6 +283,34 @@ private slots:
         QCOMPARE(changeRows(p.state), 0);
     }
 
+    // A deleted delivered food has no row left for "Återställ levererade värden": it is chosen
+    // from the deleted ones.
+    void aDeletedDeliveredFoodCanBeRestored()
+    {
+        TemporaryProgramFolder folder;
+        Program p(folder);
+        auto *w = p.shown<TFormTab>("Nationelladatabaser1", "TFormTab");
+        Dialogs::queueAnswer(Dialogs::Answer::Yes);
+        w->ButtonAndraClick();
+        QVERIFY(w->goToCode(Banana));
+        w->DBGrid1->setFocus();
+        Dialogs::queueAnswer(Dialogs::Answer::Yes);
+        QTest::keyClick(w->DBGrid1, Qt::Key_Delete, Qt::ControlModifier);
+        QVERIFY(!p.found(Banana));
+        QVERIFY(!w->goToCode(Banana));
+        QCOMPARE(changeRows(p.state), 1);
+
+        Dialogs::queueInput(Banana + QStringLiteral("  Banan"));
+        w->AterstallBorttagna1Click();
+        QVERIFY(p.found(Banana));
+        QCOMPARE(p.food(Banana).nutrients[Nutrient::index(Protein)], 1.1f);
+        QCOMPARE(w->currentCode(), Banana);
+        QCOMPARE(changeRows(p.state), 0);
+        w->AterstallBorttagna1Click();
+        QCOMPARE(Dialogs::lastMessage(),
+                 QStringLiteral("Du har inte tagit bort något levererat livsmedel i denna tabell."));
+    }
+
     void alfasokningLandsOnTheFirstNameAtOrAfterTheText()
     {
         TemporaryProgramFolder folder;

@@ -167,6 +167,57 @@ private slots:
         QCOMPARE(f->Cells(1, 1), QStringLiteral("a,b"));
     }
 
+    // The food is chosen in the main window; the grams typed next belong to the new line.
+    void aChosenFoodTakesTheKeysToItsGrams()
+    {
+        Started s;
+        TFormForskning *f = s.open();
+        QApplication::setActiveWindow(s.window.get());
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(s.window.get()));
+        s.pick(QStringLiteral("Mjölk"));
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(f));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f->Grid1));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("35"));
+        QCOMPARE(f->Cells(5, 1), QStringLiteral("35"));
+    }
+
+    // Each key is kept in the registration at once and the line is refreshed when its amounts
+    // are computed; neither may move the cursor or drop the selection of the open editor.
+    void typingInACellIsNeverDisturbed()
+    {
+        Started s;
+        TFormForskning *f = s.open();
+        s.pick(QStringLiteral("Mjölk"));
+        QApplication::setActiveWindow(f);
+        QCOMPARE(f->Cells(5, 1), QStringLiteral("100"));
+        // A correction at the start of the cell.
+        f->Grid1->setFocus();
+        f->Grid1->setCurrentIndex(f->Grid1Model->index(0, 5));
+        f->Grid1->edit(f->Grid1->currentIndex());
+        QPointer<QWidget> editor = QApplication::focusWidget();
+        QVERIFY(qobject_cast<QLineEdit *>(editor.data()));
+        QTest::keyClick(editor, Qt::Key_Home);
+        QTest::keyClicks(editor, QStringLiteral("12"));
+        QCOMPARE(f->Cells(5, 1), QStringLiteral("12100"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_VERIFY(!f->Timer1->isActive());
+
+        // A day number typed, then the grams cell opened (its text selected) while the amounts are
+        // still to be computed; the user reads the amount off the paper before typing it.
+        f->Grid1->setFocus();
+        f->Grid1->setCurrentIndex(f->Grid1Model->index(0, 2));
+        QTest::keyClick(f->Grid1, Qt::Key_2);
+        QVERIFY(f->Timer1->isActive());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(f->Grid1->currentIndex().column(), 5);
+        QTRY_VERIFY_WITH_TIMEOUT(!f->Timer1->isActive(), 2000);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("35"));
+        QCOMPARE(f->Cells(5, 1), QStringLiteral("35"));
+        QCOMPARE(f->Cells(2, 1), QStringLiteral("2"));
+    }
+
     void theUnitListOfALine()
     {
         Started s;

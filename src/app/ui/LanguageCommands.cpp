@@ -71,6 +71,8 @@ void showFeatures(QMainWindow &window, Language language)
 {
     const LanguageFeatures features = featuresOf(language);
     showAction(window, "Aktiviteter1", features.activities);
+    // The detailed activities build on the activity table: they go and come with it.
+    showAction(window, "Aktiviteterdetaljerat1", features.activities);
     showAction(window, "Perkgkroppsvikt1", features.perKgNorms);
     showAction(window, "Dabaslivsmedelsfretag1", features.dabasRegister);
 
@@ -154,8 +156,13 @@ void InstallLanguageCommands(Shell &shell, ProgramState &state)
     // The start language follows the country letter; with any other letter the designed
     // (Swedish) texts stay.
     shell.addStartupStep([&shell, &state]() -> Status {
-        if (const auto language = StartLanguageOf(state.app.CountryCode))
-            ApplyLanguage(shell, state, *language);
+        const auto language = StartLanguageOf(state.app.CountryCode);
+        if (language && !ApplyLanguage(shell, state, *language)) {
+            // Without its language file the window keeps the designed texts; the breakfast
+            // caption the country letter chose belongs to the other language and goes too.
+            state.app.BreakfastShortName.clear();
+            emit shell.recalculationRequested();
+        }
         return Status::success();
     });
 }

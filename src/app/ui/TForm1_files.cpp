@@ -122,8 +122,10 @@ bool TForm1::SaveComputation()
 {
     QString chosen = state.files.PresetFileName;
     if (chosen.isEmpty()) {
-        chosen = Dialogs::saveFileName(this, state.texts.text(u"TForm1.SaveTitle"),
-                                       DialogStartFolder(state), state.texts.text(u"TForm1.DietFilter"));
+        chosen =
+            Dialogs::saveFileName(this, state.texts.text(u"TForm1.SaveTitle"),
+                                  ComputationFiles::SaveDialogStart(state.files, DialogStartFolder(state)),
+                                  state.texts.text(u"TForm1.DietFilter"));
         if (chosen.isEmpty())
             return false;
     }

@@ -335,7 +335,9 @@ void TForm1::ActivateDabas()
         if (!TimerDabasInlasning->isActive())
             TimerDabasInlasning->start();
     }
-    FillSearchList(state.search.LastSearchText);
+    // The list is filled again for the search it shows: with quick search that is the field's
+    // text, which is never kept as the last named search.
+    FillSearchList(CheckBoxSnabbSok->isChecked() ? Edit1->text() : state.search.LastSearchText);
 }
 
 void TForm1::LoadDabas()

@@ -21,10 +21,14 @@ int main(int argc, char *argv[])
     auto loading = std::make_unique<TFormLadda>(state.texts);
     loading->show();
     QApplication::processEvents();
+    // A question of the start-up (a crash's recovery copy, a damaged file) must not wait
+    // behind the loading window.
+    Dialogs::setBeforeFirstDialog([&loading] { loading->close(); });
 
     TForm1 mainWindow(state);
     const Status started = mainWindow.FormCreate(QApplication::applicationDirPath());
     loading->close();
+    Dialogs::setBeforeFirstDialog(nullptr);
     if (!started) {
         Dialogs::information(nullptr, started.message);
         return 1;

@@ -35,12 +35,15 @@ bool MealGridDelegate::eventFilter(QObject *object, QEvent *event)
     case Qt::Key_Down: {
         const bool byEnter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
         const QString text = editor->text();
+        // isModified is set only by typing, so an editor opened just to look at a cell says so.
+        const bool typed = editor->isModified();
         auto *view = qobject_cast<QAbstractItemView *>(
             editor->parentWidget() ? editor->parentWidget()->parentWidget() : nullptr);
-        emit commitData(editor);
+        if (typed)
+            emit commitData(editor);
         emit closeEditor(editor, QAbstractItemDelegate::NoHint);
         if (commit)
-            commit(row, column, text, byEnter);
+            commit(row, column, text, byEnter, typed);
         if (!byEnter && view) {
             const int next = editing.row() + (key->key() == Qt::Key_Up ? -1 : 1);
             if (next >= 0 && next < view->model()->rowCount())

@@ -41,7 +41,8 @@ MealGridEditor::MealGridEditor(Parts editorParts, QWidget *owner)
 {
     setObjectName(QStringLiteral("MealGridEditor"));
     StringGridMaltid = named(new StringGrid(5, 200, owner), "StringGridMaltid");
-    const int widths[5] = {248, 47, 50, 45, 37};
+    // The grams column holds five digits (12345 g) without eliding them.
+    const int widths[5] = {239, 47, 50, 54, 37};
     for (int c = 0; c < 5; ++c)
         StringGridMaltid->setColumnWidth(c, widths[c]);
     StringGridMaltid->horizontalHeader()->setStretchLastSection(true);
@@ -67,7 +68,17 @@ MealGridEditor::MealGridEditor(Parts editorParts, QWidget *owner)
     TimerHogerKlick->setInterval(3000);
 
     auto *delegate = new MealGridDelegate(StringGridMaltid);
-    delegate->commit = [this](int row, int column, const QString &text, bool byEnter) {
+    delegate->commit = [this](int row, int column, const QString &text, bool byEnter, bool typed) {
+        // An editor opened only to look shows the rounded count or grams (250 g at 120 g a
+        // portion shows 2,1): committing that would change the amount, so only a typed text
+        // counts, as on the grid without an editor. A time is shown as kept and still goes down.
+        if (!typed && column != 4) {
+            if (byEnter && row >= 1) {
+                StringGridMaltid->setCurrentCell(StringGrid::tableRow(row), 4);
+                emit editingFinished();
+            }
+            return;
+        }
         CommitMealCell(row, column, text, byEnter);
     };
     delegate->letter = [this](QKeyEvent *key) { emit searchTextTyped(key->text()); };

@@ -107,6 +107,8 @@ void TFormsiffror::fill(const ProgramState &state, const ResultViewContext &cont
         1, 0,
         row ? state.texts.text(u"TFormsiffror.RowHeading").arg(row->name.toString(), context.gramsText)
             : QString());
+    // The heading names the food and its grams: the column widens to show it whole.
+    StringGrid1->resizeColumnToContents(1);
     StringGrid1->SetCells(2, 0, state.app.CurrentMealTitle);
     StringGrid1->SetCells(3, 0, context.dayText);
     StringGrid1->SetCells(4, 0, state.texts.text(u"program.NormLabel"));

@@ -158,10 +158,23 @@ std::optional<Recipe> FetchRecipe(Shell &shell, ProgramState &state, const QStri
 
     const FoodNameList &list =
         *reg == RecipeRegister::Own ? state.search.lists.ownRecipes : state.search.lists.generalRecipes;
-    const FoodListEntry *entry = RecipeListEntry(list, code, title);
+    // A list name keeps 80 characters of a title; a caller holding the whole title gives it.
+    const QString listName = title.left(80);
+    const FoodListEntry *entry = RecipeListEntry(list, code, listName);
     std::optional<Recipe> recipe;
     if (entry && state.registers) {
-        const auto found = RecipeTable::FindByListName(*state.registers, *reg, entry->name);
+        // Titles that share their first 80 characters share a list name: the entry's place
+        // among them tells which one it shows.
+        int among = 0;
+        for (const FoodListEntry &e : list.entries) {
+            if (&e == entry)
+                break;
+            if (e.name == entry->name)
+                ++among;
+        }
+        const auto found = title.size() > listName.size()
+                               ? RecipeTable::Find(*state.registers, *reg, title)
+                               : RecipeTable::FindByListName(*state.registers, *reg, entry->name, among);
         if (!found) {
             Dialogs::information(parent, found.message);
             return std::nullopt;

@@ -473,7 +473,7 @@ bool TFormKokbok::LoadRecipe(const QString &title, const QString &question)
         // The list keeps the first 80 characters of a title.
         if (entry.name != title.left(80))
             continue;
-        const std::optional<Recipe> fetched = FetchRecipe(shell, state, entry.code, entry.name);
+        const std::optional<Recipe> fetched = FetchRecipe(shell, state, entry.code, title);
         if (!fetched)
             return false;
         ShowRecipeFields(*fetched);

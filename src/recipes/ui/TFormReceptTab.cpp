@@ -150,7 +150,7 @@ void TFormReceptTab::ButtonKopieraClick()
     const QString listName = title.left(80);
     for (const FoodListEntry &e : list.entries) {
         if (e.name == listName) {
-            FetchRecipe(shell, state, e.code, e.name);
+            FetchRecipe(shell, state, e.code, title);
             return;
         }
     }

@@ -94,11 +94,15 @@ RegisterBrowser::RegisterBrowser(ProgramState &programState, const QString &obje
     PopupMenuRad->setObjectName(QStringLiteral("PopupMenuRad"));
     Aterstall1 = PopupMenuRad->addAction(QString());
     Aterstall1->setObjectName(QStringLiteral("Aterstall1"));
+    // A deleted delivered food has no row left to right-click: it is chosen from a list.
+    AterstallBorttagna1 = PopupMenuRad->addAction(QString());
+    AterstallBorttagna1->setObjectName(QStringLiteral("AterstallBorttagna1"));
 
     connect(ButtonNummer, &QPushButton::clicked, this, &RegisterBrowser::ButtonNummerClick);
     connect(ButtonAlfa, &QPushButton::clicked, this, &RegisterBrowser::ButtonAlfaClick);
     connect(ButtonAndra, &QPushButton::clicked, this, &RegisterBrowser::ButtonAndraClick);
     connect(Aterstall1, &QAction::triggered, this, &RegisterBrowser::Aterstall1Click);
+    connect(AterstallBorttagna1, &QAction::triggered, this, &RegisterBrowser::AterstallBorttagna1Click);
     connect(DBGrid1, &QWidget::customContextMenuRequested, this, &RegisterBrowser::showRowMenu);
     resize(1000, 620);
 }
@@ -312,6 +316,8 @@ void RegisterBrowser::showRowMenu(const QPoint &pos)
     if (index.row() != DBGrid1->currentIndex().row())
         DBGrid1->setCurrentIndex(index);
     Aterstall1->setEnabled(unlocked && tableModel->changeAt(DBGrid1->currentIndex().row()).has_value());
+    AterstallBorttagna1->setVisible(FoodRegisters::isDelivered(tableModel->registerId()));
+    AterstallBorttagna1->setEnabled(unlocked);
     PopupMenuRad->popup(DBGrid1->viewport()->mapToGlobal(pos));
 }
 
@@ -328,6 +334,32 @@ void RegisterBrowser::Aterstall1Click()
         Dialogs::information(this, s.message);
     if (!goToCode(code))
         goToRow(row);
+}
+
+void RegisterBrowser::AterstallBorttagna1Click()
+{
+    if (!tableModel || !unlocked || !commitPendingRow())
+        return;
+    const auto deleted = tableModel->deletedFoods();
+    if (!deleted) {
+        Dialogs::information(this, deleted.message);
+        return;
+    }
+    if (deleted->isEmpty()) {
+        Dialogs::information(this, state.texts.text(u"program.RegisterNoneDeleted"));
+        return;
+    }
+    QStringList items;
+    for (const RegisterTableModel::DeletedFood &food : *deleted)
+        items << food.code + QStringLiteral("  ") + food.name;
+    const int chosen =
+        Dialogs::chooseItem(this, QString(), state.texts.text(u"program.RegisterRestoreDeleted"), items);
+    if (chosen < 0)
+        return;
+    const QString code = deleted->at(chosen).code;
+    if (Status s = tableModel->restoreDeleted(code); !s)
+        Dialogs::information(this, s.message);
+    goToCode(code);
 }
 
 void RegisterBrowser::deleteCurrentRow()

@@ -41,6 +41,8 @@ public:
     void ButtonAndraClick();
     // "Återställ levererade värden" on the current row.
     void Aterstall1Click();
+    // "Återställ borttagna livsmedel": a deleted delivered food, chosen from a list, comes back.
+    void AterstallBorttagna1Click();
 
     // The register was changed elsewhere: read it again, staying on the current food.
     void RegisterChanged();
@@ -58,6 +60,7 @@ public:
     QLabel *LabelAndra = nullptr; // the red note shown once unlocked
     QMenu *PopupMenuRad = nullptr;
     QAction *Aterstall1 = nullptr;
+    QAction *AterstallBorttagna1 = nullptr;
 
 protected:
     // The fields shown after `Kod`, `Livsmedel`, `Portionsstorlek` and `Enhet`, by position.

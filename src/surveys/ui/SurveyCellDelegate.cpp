@@ -19,6 +19,17 @@ QWidget *SurveyCellDelegate::createEditor(QWidget *parent, const QStyleOptionVie
     return editor;
 }
 
+void SurveyCellDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
+{
+    // Every key is written into the registration, and the line is refreshed when its amounts are
+    // computed; the view then hands the cell's text back to its open editor. Setting the same
+    // text again would move the cursor to the end and drop the selection under the user's keys.
+    auto *line = qobject_cast<QLineEdit *>(editor);
+    if (line && line->text() == index.data(Qt::EditRole).toString())
+        return;
+    QStyledItemDelegate::setEditorData(editor, index);
+}
+
 bool SurveyCellDelegate::eventFilter(QObject *object, QEvent *event)
 {
     auto *editor = qobject_cast<QLineEdit *>(object);

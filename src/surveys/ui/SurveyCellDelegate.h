@@ -12,6 +12,8 @@ public:
 
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                           const QModelIndex &index) const override;
+    // Leaves an editor alone that already shows the cell's text.
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override;
 
 signals:
     // Enter or Escape in an editor (after the typed text was kept).

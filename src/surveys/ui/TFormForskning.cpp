@@ -233,6 +233,10 @@ void TFormForskning::AddFoodToSurvey(const FoodRecord &food, const QString &code
     if (line == 1)
         Dialogs::information(this, state.texts.text(u"TFormForskning.FirstFoodHint"));
     setCurrentCell(SurveyColumn::Grams, line);
+    // The food was chosen in the main window, which stays active; the grams are typed next, so
+    // the keys must come here.
+    raise();
+    activateWindow();
     Grid1->setFocus();
     recomputeSummaryIfShown();
 }
