@@ -24,6 +24,9 @@ QString UsageText()
         "  statistics MAPP --type 0|1|2|3 [--nutrient NR] [--meal-sums-only] [--per-file]\n"
         "             [--selection FIL.nvval|all] [--norm FIL.norm]\n"
         "              skriver MAPP/statistik.skv över beräkningarna i MAPP, som \"Skapa statistikfil\"\n"
+        "  export MAPP --out MÅLMAPP [--selection FIL.nvval|all]\n"
+        "              skriver foods.csv, days.csv, subjects.csv, missing.csv och codebook.csv (UTF-8)\n"
+        "              över beräkningarna i MAPP till MÅLMAPP, för R, pandas, SPSS och Stata\n"
         "  foodgroups FIL.diet   gram per livsmedelsgrupp (1-10) för varje ätdag och medelvärdet per dag\n"
         "  toplist NÄRINGSÄMNE [--register national|portion|own|manufacturers|dabas]\n"
         "              Näringstoppens rader för näringsämnet (nummer), högst först\n");
@@ -52,6 +55,8 @@ int RunCommand(const QString &command, const QStringList &args, QTextStream &out
         return SumsCommand(args, out, err);
     if (command == u"statistics")
         return StatisticsCommand(args, out, err);
+    if (command == u"export")
+        return ExportCommand(args, out, err);
     if (command == u"foodgroups")
         return FoodGroupsCommand(args, out, err);
     if (command == u"toplist")
