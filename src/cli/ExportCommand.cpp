@@ -59,7 +59,6 @@ bool parse(const QStringList &args, Arguments &a, QTextStream &err)
 
 int ExportCommand(const QStringList &args, QTextStream &out, QTextStream &err)
 {
-    Q_UNUSED(out);
     Arguments a;
     if (!parse(args, a, err)) {
         err << kUsage;
@@ -131,6 +130,6 @@ int ExportCommand(const QStringList &args, QTextStream &out, QTextStream &err)
         err << s.message << "\n";
         return 1;
     }
-    err << texts.text(u"program.ExportSummary").arg(run.exported()).arg(run.skippedFiles().size()) << "\n";
+    out << texts.text(u"program.ExportSummary").arg(run.exported()).arg(run.skippedFiles().size()) << "\n";
     return run.skippedFiles().isEmpty() ? 0 : 1;
 }

@@ -96,6 +96,20 @@ QString subjectOf(const QString &fileName)
     return fileName.endsWith(suffix, Qt::CaseInsensitive) ? fileName.chopped(suffix.size()) : fileName;
 }
 
+// The unit as nvnamn.txt writes it after the name ("kcal"); the catalogue's own unit is cut to
+// two characters ("kc") for the narrow columns of the windows.
+QString unitOf(const NutrientCatalogue &catalogue, int n)
+{
+    const QString &display = catalogue.DisplayName[n];
+    const QString &name = catalogue.ShortName[n];
+    if (display.startsWith(name + u' ')) {
+        const QString unit = display.mid(name.size() + 1).trimmed();
+        if (!unit.isEmpty())
+            return unit;
+    }
+    return catalogue.UnitName[n];
+}
+
 // Decimals the grams of a row are saved with.
 constexpr int GramDecimals = 1;
 
@@ -195,9 +209,9 @@ void ResearchExportRun::writeCodebook()
         w.plain(columns[i]);
         w.plain(QString::number(n));
         w.text(c.DisplayName[n]);
-        w.text(c.UnitName[n]);
+        w.text(unitOf(c, n));
         w.plain(QString::number(c.Decimals[n] + ResearchExport::ExtraDecimals));
-        w.text(t.text(u"program.ExportColumnNutrient").arg(c.DisplayName[n], c.UnitName[n]));
+        w.text(t.text(u"program.ExportColumnNutrient").arg(c.ShortName[n], unitOf(c, n)));
         w.endRow();
     }
 }
