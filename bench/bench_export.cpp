@@ -64,8 +64,8 @@ void writeFolder(const QString &folder, int count, FoodLookup &foods)
                 for (int r = 1; r <= 6; ++r) {
                     const bool old = random.bounded(20) == 0;
                     const QStringList &from = old ? older : national;
-                    const auto found = foods.FindFood(from[random.bounded(int(from.size()))],
-                                                      LookupChain::OpenComputation);
+                    const auto found =
+                        foods.FindFood(from[random.bounded(int(from.size()))], LookupChain::OpenComputation);
                     if (!found)
                         qFatal("a register code was not found");
                     MealRow &row = computation->row(d, m, r);
@@ -109,8 +109,8 @@ struct Context {
 
 void runOnce(Context &c, const QString &folder, const QString &target, QList<long> *samples = nullptr)
 {
-    ResearchExportRun run({folder, Statistics::ComputationFilesIn(folder), target, c.everyNutrient, c.catalogue,
-                           c.texts, MealSettings{}, ActiveNorm{}, 2900, c.registers});
+    ResearchExportRun run({folder, Statistics::ComputationFilesIn(folder), target, c.everyNutrient,
+                           c.catalogue, c.texts, MealSettings{}, ActiveNorm{}, 2900, c.registers});
     if (!run.start())
         qFatal("cannot start the export");
     const int tenth = std::max(1, run.total() / 10);
@@ -172,8 +172,8 @@ int main(int argc, char *argv[])
     const QString target = out.filePath(QStringLiteral("export"));
 
     runOnce(*c, small.path(), target); // the registers' in-memory copies are read once
-    const double thousand = medianOfRuns(QStringLiteral("export, 72 nutrients, 1,000 typical Computations"), 5,
-                                         [&] { runOnce(*c, small.path(), target); });
+    const double thousand = medianOfRuns(QStringLiteral("export, 72 nutrients, 1,000 typical Computations"),
+                                         5, [&] { runOnce(*c, small.path(), target); });
 
     QTextStream stream(stdout);
     const long before = statusKilobytes("VmRSS:");
@@ -187,9 +187,11 @@ int main(int argc, char *argv[])
         stream << ' ' << kb / 1024;
     stream << " MB, peak " << peak / 1024 << " MB\n";
 
-    const double tenThousand = medianOfRuns(QStringLiteral("export, 72 nutrients, 10,000 typical Computations"), 3,
-                                            [&] { runOnce(*c, large.path(), target); });
-    stream << "10,000 / 1,000 files: " << QString::number(tenThousand / thousand, 'f', 2) << " times the time\n";
+    const double tenThousand =
+        medianOfRuns(QStringLiteral("export, 72 nutrients, 10,000 typical Computations"), 3,
+                     [&] { runOnce(*c, large.path(), target); });
+    stream << "10,000 / 1,000 files: " << QString::number(tenThousand / thousand, 'f', 2)
+           << " times the time\n";
     QFile foods(QDir(target).filePath(QStringLiteral("foods.csv")));
     stream << "foods.csv of 10,000 files: " << foods.size() / (1024 * 1024) << " MB\n";
     return 0;

@@ -58,8 +58,8 @@ Status FileSetReplacement::begin()
             return Status::failure(QStringLiteral("Kan ej skapa mappen %1").arg(nativeName(home)));
         }
     }
-    staging = std::make_unique<QTemporaryDir>(QDir(home).filePath(QStringLiteral(".") + info.fileName() +
-                                                                   QStringLiteral("-XXXXXX")));
+    staging = std::make_unique<QTemporaryDir>(
+        QDir(home).filePath(QStringLiteral(".") + info.fileName() + QStringLiteral("-XXXXXX")));
     if (!staging->isValid()) {
         const QString why = staging->errorString();
         staging.reset();
@@ -91,14 +91,16 @@ Status FileSetReplacement::commit(const QStringList &names)
         if (QFileInfo(destination).exists() || QFileInfo(destination).isSymLink()) {
             QFile earlier(destination);
             if (!earlier.rename(staging->filePath(asideName(name)))) {
-                fault = QStringLiteral("Kan ej ersätta filen %1: %2").arg(nativeName(destination), earlier.errorString());
+                fault = QStringLiteral("Kan ej ersätta filen %1: %2")
+                            .arg(nativeName(destination), earlier.errorString());
                 break;
             }
             setAside.append(name);
         }
         QFile written(staging->filePath(name));
         if (!written.rename(destination)) {
-            fault = QStringLiteral("Kan ej skriva filen %1: %2").arg(nativeName(destination), written.errorString());
+            fault = QStringLiteral("Kan ej skriva filen %1: %2")
+                        .arg(nativeName(destination), written.errorString());
             break;
         }
         placed.append(name);

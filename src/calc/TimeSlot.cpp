@@ -105,5 +105,7 @@ QString ClockText(QStringView text)
         return {};
     // Minutes of 60 or more count as none, as the quarter-hours count them.
     const int minutes = clock->minutes < 60 ? int(clock->minutes) : 0;
-    return QStringLiteral("%1:%2").arg(clock->hours, 2, 10, QLatin1Char('0')).arg(minutes, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1:%2")
+        .arg(clock->hours, 2, 10, QLatin1Char('0'))
+        .arg(minutes, 2, 10, QLatin1Char('0'));
 }

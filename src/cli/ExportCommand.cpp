@@ -110,7 +110,8 @@ int ExportCommand(const QStringList &args, QTextStream &out, QTextStream &err)
     QElapsedTimer shown;
     shown.start();
     const auto progress = [&](bool last) {
-        err << "\r" << texts.text(u"program.ExportProgress").arg(run.done()).arg(run.total()) << (last ? "\n" : "");
+        err << "\r" << texts.text(u"program.ExportProgress").arg(run.done()).arg(run.total())
+            << (last ? "\n" : "");
         err.flush();
     };
     for (;;) {

@@ -292,7 +292,8 @@ void ResearchExportRun::writeFile(const QString &subject)
     subjects.plain(QString::number(res.IncludedEatenDays));
     for (int n : setup.nutrients)
         // Without an eaten day there is no average: empty, not 0.
-        subjects.plain(res.IncludedEatenDays < 1 ? QString() : amount(res.PeriodAverage[Nutrient::index(n)], n));
+        subjects.plain(res.IncludedEatenDays < 1 ? QString()
+                                                 : amount(res.PeriodAverage[Nutrient::index(n)], n));
     subjects.endRow();
 }
 

@@ -48,9 +48,9 @@ constexpr int ExtraDecimals = 2;
 class ResearchExportRun {
 public:
     struct Setup {
-        QString folder;     // where the Computations lie
-        QStringList files;  // names in the folder, in the order they are read
-        QString target;     // the folder the five files go into; made when missing
+        QString folder;       // where the Computations lie
+        QStringList files;    // names in the folder, in the order they are read
+        QString target;       // the folder the five files go into; made when missing
         QList<int> nutrients; // the nutrient columns, ascending numbers
         const NutrientCatalogue &catalogue;
         const TextTable &texts; // meal names and the codebook's descriptions

@@ -15,8 +15,9 @@
 #include <QStringList>
 
 // One run of "Skapa statistikfil" over a folder: each file is read once by a ComputationFolderReader
-// (the user's open Computation is never touched), recalculated once, and gives its lines, which go straight to the file. The file is written atomically: only finish() replaces an
-// earlier statistik.skv, so a cancelled or stopped run leaves no file of its own.
+// (the user's open Computation is never touched), recalculated once, and gives its lines, which go
+// straight to the file. The file is written atomically: only finish() replaces an earlier
+// statistik.skv, so a cancelled or stopped run leaves no file of its own.
 //
 // The run goes one file per next(), so that a window can show progress and offer to cancel
 // between files, and the command-line tool can drive it in a loop.

@@ -48,7 +48,8 @@ void writeStudy(const QString &folder, bool withDamaged)
                                  oldLayoutLines({{1, 0, QStringLiteral("553"), 100}}))
                 .ok);
     if (withDamaged)
-        QVERIFY(TextFile::writeLines(dir.filePath(QStringLiteral("trasig.diet")), {QStringLiteral("ingen beräkning")})
+        QVERIFY(TextFile::writeLines(dir.filePath(QStringLiteral("trasig.diet")),
+                                     {QStringLiteral("ingen beräkning")})
                     .ok);
 }
 
@@ -103,7 +104,8 @@ private slots:
             QVERIFY(numeric.contains(QStringLiteral("day")) || file == QByteArrayView("subjects"));
         }
         QVERIFY(jsonStrings(read[u"foods"][u"numeric"]).contains(QStringLiteral("grams")));
-        QVERIFY2(read[u"sum_check"].toDouble() <= 1.0, qPrintable(QString::number(read[u"sum_check"].toDouble())));
+        QVERIFY2(read[u"sum_check"].toDouble() <= 1.0,
+                 qPrintable(QString::number(read[u"sum_check"].toDouble())));
         QCOMPARE(read[u"eaten_days"][u"kalle"].toInt(), 3);
 
         // The day sums and the average are the program's own, as the main window shows them.
@@ -122,13 +124,14 @@ private slots:
                 continue;
             }
             const QStringList exported = program[0] == u"medel" ? subjects[QStringLiteral("kalle")]
-                                                                 : days[QStringLiteral("kalle/") + program[0]];
+                                                                : days[QStringLiteral("kalle/") + program[0]];
             QVERIFY2(!exported.isEmpty(), qPrintable(line));
             for (int n = 15; n <= 86; ++n) {
                 // Both from one float: the export's decimals against the three of sums.
                 const double a = exported[heading.size() - 72 + n - 15].toDouble();
                 const double b = program[n - 14].toDouble();
-                QVERIFY2(qAbs(a - b) <= 0.0051 + 1e-6 * qAbs(b), qPrintable(QStringLiteral("%1 %2: %3 %4").arg(program[0]).arg(n).arg(a).arg(b)));
+                QVERIFY2(qAbs(a - b) <= 0.0051 + 1e-6 * qAbs(b),
+                         qPrintable(QStringLiteral("%1 %2: %3 %4").arg(program[0]).arg(n).arg(a).arg(b)));
                 ++compared;
             }
         }
@@ -140,14 +143,16 @@ private slots:
         QTemporaryDir dir;
         writeStudy(dir.path(), false);
         const QString target = dir.filePath(QStringLiteral("ny/ut"));
-        const Run run = cli(dir.path(), QStringLiteral("export"), {dir.path(), QStringLiteral("--out"), target});
+        const Run run =
+            cli(dir.path(), QStringLiteral("export"), {dir.path(), QStringLiteral("--out"), target});
         QCOMPARE(run.status, 0);
         QCOMPARE(run.out.trimmed(), QStringLiteral("2 filer exporterade, 0 överhoppade"));
         // Without a selection file the program's default nutrients, in catalogue order.
-        const auto subjects = rowsOf(QDir(target).filePath(QStringLiteral("subjects.csv")), {QStringLiteral("subject")});
+        const auto subjects =
+            rowsOf(QDir(target).filePath(QStringLiteral("subjects.csv")), {QStringLiteral("subject")});
         QCOMPARE(subjects[QStringLiteral("heading")].mid(0, 4),
-                 QStringList({QStringLiteral("subject"), QStringLiteral("eaten_days"), QStringLiteral("n15_energi"),
-                              QStringLiteral("n16_kcal")}));
+                 QStringList({QStringLiteral("subject"), QStringLiteral("eaten_days"),
+                              QStringLiteral("n15_energi"), QStringLiteral("n16_kcal")}));
     }
 
     void wrongArguments_data()
@@ -156,10 +161,10 @@ private slots:
         QTest::newRow("no target") << QStringList{QStringLiteral(".")};
         QTest::newRow("no folder") << QStringList{QStringLiteral("--out"), QStringLiteral("ut")};
         QTest::newRow("target without a name") << QStringList{QStringLiteral("."), QStringLiteral("--out")};
-        QTest::newRow("unknown option")
-            << QStringList{QStringLiteral("."), QStringLiteral("--out"), QStringLiteral("ut"), QStringLiteral("--type")};
-        QTest::newRow("missing folder") << QStringList{QStringLiteral("finns-inte"), QStringLiteral("--out"),
-                                                       QStringLiteral("ut")};
+        QTest::newRow("unknown option") << QStringList{QStringLiteral("."), QStringLiteral("--out"),
+                                                       QStringLiteral("ut"), QStringLiteral("--type")};
+        QTest::newRow("missing folder")
+            << QStringList{QStringLiteral("finns-inte"), QStringLiteral("--out"), QStringLiteral("ut")};
         QTest::newRow("missing selection file")
             << QStringList{QStringLiteral("."), QStringLiteral("--out"), QStringLiteral("ut"),
                            QStringLiteral("--selection"), QStringLiteral("saknas.nvval")};

@@ -59,8 +59,8 @@ struct Exported {
 Exported exportFolder(const QString &folder, const QString &target, const QList<int> &nutrients)
 {
     static TextTable texts;
-    ResearchExportRun run({folder, Statistics::ComputationFilesIn(folder), target, nutrients, catalogue(), texts,
-                           MealSettings{}, ActiveNorm{}, 2900, foods()});
+    ResearchExportRun run({folder, Statistics::ComputationFilesIn(folder), target, nutrients, catalogue(),
+                           texts, MealSettings{}, ActiveNorm{}, 2900, foods()});
     Exported out;
     if (Status s = run.start(); !s) {
         out.message = s.message;
@@ -79,11 +79,13 @@ Exported exportFolder(const QString &folder, const QString &target, const QList<
 QMap<QString, QByteArray> contents(const QString &folder)
 {
     QMap<QString, QByteArray> out;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         QFile f(path);
-        out.insert(QDir(folder).relativeFilePath(path), f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<dir>"));
+        out.insert(QDir(folder).relativeFilePath(path),
+                   f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<dir>"));
     }
     return out;
 }
@@ -104,7 +106,8 @@ void writeStudy(const QString &folder)
                                  withTime(dietFileLines({{1, 0, QStringLiteral("T"), 100}}, true),
                                           QStringLiteral("T"), QStringLiteral("12:05")))
                 .ok);
-    QVERIFY(TextFile::writeLines(QDir(folder).filePath(QStringLiteral("c.diet")), {QStringLiteral("trasig")}).ok);
+    QVERIFY(
+        TextFile::writeLines(QDir(folder).filePath(QStringLiteral("c.diet")), {QStringLiteral("trasig")}).ok);
 }
 
 } // namespace
@@ -148,12 +151,14 @@ private slots:
 
         // Names with ",", quotes, ";" and Nordic letters come back as they were.
         QCOMPARE(jsonStrings(read[u"subject_names"]), QStringList({QStringLiteral("b"), kSubject}));
-        QCOMPARE(jsonStrings(read[u"food_names"]), QStringList({kTricky, QStringLiteral("Xfood"), QStringLiteral("Yfood")}));
+        QCOMPARE(jsonStrings(read[u"food_names"]),
+                 QStringList({kTricky, QStringLiteral("Xfood"), QStringLiteral("Yfood")}));
         QCOMPARE(read[u"eaten_days"][kSubject].toInt(), 2);
         // The program's meal names; whole-day mode names its only meal as the program does.
         QVERIFY(jsonStrings(read[u"meal_names"]).contains(QStringLiteral("Frukost")));
         QVERIFY(jsonStrings(read[u"meal_names"]).contains(QStringLiteral("Hela dagen")));
-        QCOMPARE(jsonStrings(read[u"times"]), QStringList({QStringLiteral("07:50"), QStringLiteral("12:05")}));
+        QCOMPARE(jsonStrings(read[u"times"]),
+                 QStringList({QStringLiteral("07:50"), QStringLiteral("12:05")}));
 
         // Unknown stays empty, and missing.csv counts the rows without a value.
         const QJsonObject empty = read[u"empty_in_foods"].toObject();
@@ -162,7 +167,8 @@ private slots:
         QCOMPARE(read[u"missing_sums"][u"n28_vit_c"].toInt(), 3);
 
         // foods.csv summed per subject and day meets days.csv.
-        QVERIFY2(read[u"sum_check"].toDouble() <= 1.0, qPrintable(QString::number(read[u"sum_check"].toDouble())));
+        QVERIFY2(read[u"sum_check"].toDouble() <= 1.0,
+                 qPrintable(QString::number(read[u"sum_check"].toDouble())));
         QCOMPARE(read[u"days_without_foods"].toInt(), 0);
         QCOMPARE(jsonStrings(read[u"codebook_columns"]).mid(9), nutrients);
         QCOMPARE(read[u"nutrient_numbers"].toArray().size(), 5);
@@ -180,7 +186,8 @@ private slots:
         QVERIFY(!bytes.startsWith("\xEF\xBB\xBF"));
         QVERIFY(!bytes.contains('\r'));
         const QList<QByteArray> lines = bytes.split('\n');
-        QCOMPARE(lines.first(), QByteArray("subject,day,meal,meal_name,time,code,food,grams,n15_energi,n28_vit_c"));
+        QCOMPARE(lines.first(),
+                 QByteArray("subject,day,meal,meal_name,time,code,food,grams,n15_energi,n28_vit_c"));
         const auto lineWith = [&](const QByteArray &start, const QByteArray &part) {
             for (const QByteArray &line : lines)
                 if (line.startsWith(start) && line.contains(part))
@@ -244,21 +251,34 @@ private slots:
         writeStudy(data.path());
         const QString target = data.filePath(QStringLiteral("ut"));
         QVERIFY(QDir().mkpath(target));
-        QVERIFY(TextFile::writeLines(QDir(target).filePath(QStringLiteral("foods.csv")), {QStringLiteral("äldre")}).ok);
-        QVERIFY(TextFile::writeLines(QDir(target).filePath(QStringLiteral("egen.txt")), {QStringLiteral("min")}).ok);
+        QVERIFY(TextFile::writeLines(QDir(target).filePath(QStringLiteral("foods.csv")),
+                                     {QStringLiteral("äldre")})
+                    .ok);
+        QVERIFY(
+            TextFile::writeLines(QDir(target).filePath(QStringLiteral("egen.txt")), {QStringLiteral("min")})
+                .ok);
         const auto before = contents(target);
         const QString missing = data.filePath(QStringLiteral("ny/mapp"));
         for (const QString &folder : {target, missing}) {
             static TextTable texts;
-            ResearchExportRun run({data.path(), Statistics::ComputationFilesIn(data.path()), folder, {15},
-                                   catalogue(), texts, MealSettings{}, ActiveNorm{}, 2900, foods()});
+            ResearchExportRun run({data.path(),
+                                   Statistics::ComputationFilesIn(data.path()),
+                                   folder,
+                                   {15},
+                                   catalogue(),
+                                   texts,
+                                   MealSettings{},
+                                   ActiveNorm{},
+                                   2900,
+                                   foods()});
             QVERIFY(run.start().ok);
             QCOMPARE(run.next(), ResearchExportRun::Step::Exported);
             run.cancel();
         }
         QCOMPARE(contents(target), before);
         QVERIFY(!QFileInfo::exists(data.filePath(QStringLiteral("ny"))));
-        QCOMPARE(QDir(data.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 4);
+        QCOMPARE(QDir(data.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(),
+                 4);
 
         QVERIFY(exportFolder(data.path(), target, {15}).ok);
         const auto after = contents(target);

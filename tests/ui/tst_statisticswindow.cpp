@@ -278,7 +278,8 @@ private slots:
     {
         Started s;
         writeTypical(s);
-        TextFile::writeLines(s.data.filePath(QStringLiteral("trasig.diet")), {QStringLiteral("ingen beräkning")});
+        TextFile::writeLines(s.data.filePath(QStringLiteral("trasig.diet")),
+                             {QStringLiteral("ingen beräkning")});
         MealRow &own = s.state.computation->row(0, 0, 1);
         own.code.assign(QStringLiteral("553"));
         own.grams = 42;
@@ -330,7 +331,8 @@ private slots:
                                  lines);
         const QDir target(s.data.filePath(QStringLiteral("ut")));
         QVERIFY(target.mkpath(QStringLiteral(".")));
-        TextFile::writeLines(target.filePath(QStringLiteral("foods.csv")), {QStringLiteral("förra exporten")});
+        TextFile::writeLines(target.filePath(QStringLiteral("foods.csv")),
+                             {QStringLiteral("förra exporten")});
         TFormStatistik *form = s.open();
         Dialogs::clearScript();
         Dialogs::queueFileName(target.path());

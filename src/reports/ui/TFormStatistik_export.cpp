@@ -1,9 +1,8 @@
 // The statistics window's research export: the button, its folder question, and the export's
 // thread with the progress bar and "Avbryt" the window's own run uses.
-#include "reports/ui/TFormStatistik.h"
-
 #include "app/ProgramState.h"
 #include "reports/ResearchExportTask.h"
+#include "reports/ui/TFormStatistik.h"
 #include "widgets/Dialogs.h"
 
 #include <QApplication>
@@ -54,11 +53,11 @@ void TFormStatistik::showExportProgress()
         return;
     const int done = exportTask->done();
     ProgressBar1->setValue(done);
-    ProgressBar1->setFormat(state.texts.text(u"TFormStatistik.Progress")
-                                .arg(done > 0 && done <= ListBox1->count() ? ListBox1->item(done - 1)->text()
-                                                                           : QString())
-                                .arg(done)
-                                .arg(exportTask->total()));
+    ProgressBar1->setFormat(
+        state.texts.text(u"TFormStatistik.Progress")
+            .arg(done > 0 && done <= ListBox1->count() ? ListBox1->item(done - 1)->text() : QString())
+            .arg(done)
+            .arg(exportTask->total()));
 }
 
 void TFormStatistik::endExport()
@@ -87,6 +86,7 @@ void TFormStatistik::endExport()
         QStringList lines;
         for (int i = 0; i < outcome.skipped.size(); ++i)
             lines << outcome.skipped[i] + QStringLiteral(": ") + outcome.reasons.value(i).section(u'\n', -1);
-        Dialogs::information(this, state.texts.text(u"TFormStatistik.ExportSkippedFiles").arg(lines.join(u'\n')));
+        Dialogs::information(this,
+                             state.texts.text(u"TFormStatistik.ExportSkippedFiles").arg(lines.join(u'\n')));
     }
 }
