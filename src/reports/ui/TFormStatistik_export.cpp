@@ -16,7 +16,7 @@ void TFormStatistik::ButtonExportClick()
 {
     if (isRunning())
         return;
-    if (!state.foods) {
+    if (!state.registers || !state.registers->isOpen()) {
         Dialogs::information(this, state.texts.text(u"TFormStatistik.NoRegisters"));
         return;
     }
@@ -25,7 +25,7 @@ void TFormStatistik::ButtonExportClick()
     if (target.isEmpty())
         return;
     // The thread opens the same register files on a connection of its own.
-    const auto registers = OpenRegisterFiles(*state.foods);
+    const auto registers = OpenRegisterFiles(*state.registers);
     if (!registers) {
         Dialogs::information(this, registers.message);
         return;
