@@ -7,6 +7,8 @@
 # Printouts are laid out in Courier New; Liberation Mono has its metrics (fonts-liberation2).
 # The printing tests read the report files back with standard readers: pdftotext and pdftohtml
 # (poppler-utils), unrtf, unzip and xmllint (libxml2-utils).
+# The research export's tests read its tables back as researchers do, with pandas.read_csv
+# (python3-pandas).
 # The window tests run again under a Swedish and an American locale (package locales), so that a
 # number formatted with the system's group or decimal separator shows as a failure.
 # The desktop entry and the AppStream data are checked by their own validators (desktop-file-utils,
@@ -15,7 +17,7 @@
 VELMORA_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev
                   libqt6sql6-sqlite libsqlite3-dev libxlsxwriter-dev zlib1g-dev libgl1-mesa-dev
                   xvfb xauth fonts-dejavu-core fonts-liberation2 python3
-                  poppler-utils unrtf unzip libxml2-utils locales
+                  poppler-utils unrtf unzip libxml2-utils locales python3-pandas
                   desktop-file-utils appstream dpkg-dev file)
 
 install_missing_packages() {

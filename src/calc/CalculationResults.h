@@ -57,6 +57,20 @@ struct CalculationResults {
     std::array<NutrientVector, RowSlots> RowPercent;
 };
 
+// One row's amount of nutrient index j: value x grams / 100, an unknown value (-1) counted as
+// nothing, as every sum counts it.
+inline float RowAmountOf(const MealRow &row, int j)
+{
+    const float v = row.nutrients[j];
+    return row.grams * 0.01f * (v < 0 ? 0.0f : v);
+}
+
+// Whether day d counts in the period average: included, and eaten (more than 10 kJ).
+inline bool CountsAsEatenDay(const Computation &computation, const CalculationResults &results, int d)
+{
+    return computation.DayIncluded[d] && results.DaySums[d][Nutrient::index(Nutrient::EnergyKJ)] > 10.0f;
+}
+
 // One row's amount of nutrient index j as % of the norm value; 0 for an unknown value or a
 // norm of 0.001 or less.
 inline float RowPercentOf(const MealRow &row, float norm, int j)

@@ -32,21 +32,17 @@ void sumMeal(const MealRows &rows, NutrientVector &sums, NutrientCounts &missing
         const MealRow &row = rows[r];
         if (row.isEmpty())
             continue;
-        const float factor = row.grams * 0.01f;
         for (int j = 0; j < Nutrient::Count; ++j) {
-            const float v = row.nutrients[j];
-            missing[j] += v < 0 ? 1 : 0;
-            sums[j] += factor * (v < 0 ? 0.0f : v);
+            missing[j] += row.nutrients[j] < 0 ? 1 : 0;
+            sums[j] += RowAmountOf(row, j);
         }
         if (currentDay) {
             // A slot outside 0..96 (a damaged file) counts as no time rather than writing past the array.
             const int slot =
                 row.timeSlot >= 0 && row.timeSlot < CalculationResults::TimeSlots ? row.timeSlot : 96;
             NutrientVector &s = slotSums[slot];
-            for (int j = 0; j < Nutrient::Count; ++j) {
-                const float v = row.nutrients[j];
-                s[j] += factor * (v < 0 ? 0.0f : v);
-            }
+            for (int j = 0; j < Nutrient::Count; ++j)
+                s[j] += RowAmountOf(row, j);
         }
     }
 }
@@ -140,10 +136,9 @@ void RecalculateResults(const CalculationInput &input)
                 res.DayMissing[d][j] += res.MealMissing[d][m][j];
             }
 
-    const int kj = Nutrient::index(Nutrient::EnergyKJ);
     res.IncludedEatenDays = 0;
     for (int d = 0; d < ComputationSize::Days; ++d)
-        if (comp.DayIncluded[d] && res.DaySums[d][kj] > 10.0f)
+        if (CountsAsEatenDay(comp, res, d))
             ++res.IncludedEatenDays;
 
     NutrientVector periodSum{};

@@ -16,7 +16,7 @@ const QStringList &commandNames()
 {
     static const QStringList names = {"catalogue",  "import-registers", "search",      "import-norms",
                                       "import-perkg-norms", "import-activities", "norm", "sums",
-                                      "report",     "statistics",       "foodgroups",  "toplist"};
+                                      "report",     "statistics",       "export",      "foodgroups",  "toplist"};
     return names;
 }
 
@@ -98,6 +98,8 @@ int RunCommand(const QString &command, const QStringList &args, QTextStream &out
         return SumsCommand(args, out, err);
     if (command == u"statistics")
         return StatisticsCommand(args, out, err);
+    if (command == u"export")
+        return ExportCommand(args, out, err);
     if (command == u"foodgroups")
         return FoodGroupsCommand(args, out, err);
     if (command == u"toplist")

@@ -37,5 +37,6 @@ int ReportCommand(const QStringList &args, QTextStream &out, QTextStream &err);
 int SumsCommand(const QStringList &args, QTextStream &out, QTextStream &err);
 
 int StatisticsCommand(const QStringList &args, QTextStream &out, QTextStream &err);
+int ExportCommand(const QStringList &args, QTextStream &out, QTextStream &err);
 int FoodGroupsCommand(const QStringList &args, QTextStream &out, QTextStream &err);
 int TopListCommand(const QStringList &args, QTextStream &out, QTextStream &err);

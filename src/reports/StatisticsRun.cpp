@@ -1,43 +1,33 @@
 #include "reports/StatisticsRun.h"
 
-#include "base/TextFile.h"
-#include "calc/Recalculate.h"
-#include "files/ComputationFile.h"
-
 #include <QDir>
-
-namespace {
-
-// A row as a new Computation has it.
-const MealRow &emptyRow()
-{
-    static const MealRow row = [] {
-        MealRow r;
-        r.code.assign(QStringLiteral("0"));
-        return r;
-    }();
-    return row;
-}
-
-} // namespace
 
 QString StatisticsFolderText(const QString &folder)
 {
     return QDir::toNativeSeparators(QDir::cleanPath(QDir(folder).absolutePath()));
 }
 
+namespace {
+
+NutrientSelection selectionOf(const QList<int> &nutrients)
+{
+    NutrientSelection selection;
+    selection.clear();
+    for (int n : nutrients)
+        if (Nutrient::isValid(n))
+            selection.Selected[n] = true;
+    return selection;
+}
+
+} // namespace
+
 StatisticsRun::StatisticsRun(Setup s)
     : setup(std::move(s))
-    , computation(std::make_unique<Computation>())
-    , results(std::make_unique<CalculationResults>())
-    , foodCache(setup.foods)
+    , reader({setup.texts, setup.settings, setup.norm, selectionOf(setup.options.nutrients),
+              setup.alcoholFactor, setup.foods})
     , sources(setup.options.sourceNutrient)
     , writer(QDir(setup.folder).filePath(Statistics::fileName()))
 {
-    selection.clear();
-    for (int n : setup.options.nutrients)
-        if (Nutrient::isValid(n))
-            selection.Selected[n] = true;
 }
 
 StatisticsRun::~StatisticsRun() = default;
@@ -64,74 +54,13 @@ Status StatisticsRun::start()
     return Status::success();
 }
 
-void StatisticsRun::resetComputation()
-{
-    // Only the rows the previous file's reader wrote are emptied: clearing all 37,611 row slots for
-    // every file would cost more than reading the file. Every other row is as a new Computation has
-    // it, since only the readers write rows here.
-    Computation &c = *computation;
-    for (int d = 0; d < ComputationSize::Days; ++d)
-        for (int m = 0; m < ComputationSize::Meals; ++m) {
-            MealRows &meal = c.Rows[d][m];
-            for (int r = 1; r <= rowsWritten[d][m]; ++r)
-                if (!meal[r].isEmpty())
-                    meal[r] = emptyRow();
-            rowsWritten[d][m] = 0;
-        }
-    for (int d = 0; d < ComputationSize::Days; ++d)
-        c.DayNames[d] = DefaultDayName(d);
-    c.DayIncluded.fill(true);
-    c.CurrentDay = 0;
-    c.CurrentMeal = 0;
-    c.CurrentRow = 1;
-    c.InfoText.clear();
-    setup.settings.WholeDayMode = false;
-    diabetes.clear();
-}
-
-void StatisticsRun::readDayNames(const QString &path)
-{
-    // The day names are optional; a damaged file keeps the names read before the fault.
-    const TextFile::Limits limits{64 * 1024, 1000, 0};
-    QStringList names;
-    TextFile::readLines(ComputationFile::CompanionPath(path, QStringLiteral(".dnamn")), limits, names);
-    for (int d = 0; d < ComputationSize::Days && d < names.size(); ++d)
-        computation->DayNames[d] = names[d].left(100);
-}
-
-Status StatisticsRun::readFile(const QString &path)
-{
-    const Status read = ComputationFile::ReadLines(path, lines);
-    bool numeric = false;
-    const bool old = ComputationFile::IsOldLayout(lines, numeric);
-    if (!numeric)
-        return read ? Status::failure(
-                          ComputationFile::openFailed() + u'\n' +
-                          QStringLiteral("Första raden är inget tal, så filen är ingen beräkning."))
-                    : read;
-    ComputationFile::Target target{*computation, setup.settings, diabetes,
-                                   setup.foods,  &foodCache,     &rowsWritten};
-    Status s;
-    if (old) {
-        // The oldest layout counts like any other file; its unknown codes leave empty rows.
-        QStringList missing;
-        s = ComputationFile::ReadOldLayout(lines, target, missing);
-    } else {
-        QString dateText;
-        s = ComputationFile::ReadComputationBody(lines, target, dateText);
-    }
-    return read ? s : read;
-}
-
 StatisticsRun::Step StatisticsRun::next()
 {
     if (index >= setup.files.size())
         return Step::Finished;
     current = setup.files[index++];
     const QString path = QDir(setup.folder).filePath(current);
-    resetComputation();
-    readDayNames(path);
-    const Status s = readFile(path);
+    const Status s = reader.read(path);
     if (!s) {
         fault = s.message;
         return Step::Unreadable;
@@ -148,10 +77,9 @@ void StatisticsRun::includeAnyway()
 
 void StatisticsRun::include()
 {
-    RecalculateResults(
-        {*computation, setup.settings, setup.norm, selection, setup.alcoholFactor, setup.texts, *results});
+    reader.recalculate();
     const Statistics::Options &o = setup.options;
-    const Statistics::FileResults file{current, *computation, *results};
+    const Statistics::FileResults file{current, reader.computation(), reader.results()};
     const Statistics::LineSink out = [this](const QString &line) { write(line); };
     switch (o.kind) {
     case Statistics::Kind::Detail:
@@ -166,7 +94,7 @@ void StatisticsRun::include()
     case Statistics::Kind::Sources:
         if (o.perFile) {
             sources.clear();
-            sources.addComputation(*computation, *results);
+            sources.addComputation(reader.computation(), reader.results());
             if (o.sourceNutrient == 0)
                 write(QStringLiteral("filnr;gram;gram;Kod;Livsmedel"));
             else if (index > 1)
@@ -175,7 +103,7 @@ void StatisticsRun::include()
             for (const QString &line : sources.resultLines(decimals))
                 write(current + u';' + line);
         } else {
-            sources.addComputation(*computation, *results);
+            sources.addComputation(reader.computation(), reader.results());
         }
         break;
     }

@@ -3,26 +3,21 @@
 #include "base/Result.h"
 #include "base/TextFileWriter.h"
 #include "base/TextTable.h"
-#include "calc/CalculationResults.h"
-#include "calc/Computation.h"
-#include "diabetes/DiabetesEntries.h"
-#include "files/ComputationFile.h"
 #include "food/FoodLookup.h"
 #include "food/NutrientCatalogue.h"
-#include "food/NutrientSelection.h"
 #include "norms/ActiveNorm.h"
 #include "norms/MealSettings.h"
+#include "reports/ComputationFolderReader.h"
 #include "reports/SourceTable.h"
 #include "reports/StatisticsFile.h"
 
 #include <QString>
 #include <QStringList>
-#include <memory>
 
-// One run of "Skapa statistikfil" over a folder: each file is read once into a Computation of the
-// run's own (the user's open Computation is never touched), recalculated once, and gives its
-// lines, which go straight to the file. The file is written atomically: only finish() replaces an
-// earlier statistik.skv, so a cancelled or stopped run leaves no file of its own.
+// One run of "Skapa statistikfil" over a folder: each file is read once by a ComputationFolderReader
+// (the user's open Computation is never touched), recalculated once, and gives its lines, which go
+// straight to the file. The file is written atomically: only finish() replaces an earlier
+// statistik.skv, so a cancelled or stopped run leaves no file of its own.
 //
 // The run goes one file per next(), so that a window can show progress and offer to cancel
 // between files, and the command-line tool can drive it in a loop.
@@ -73,24 +68,13 @@ public:
     QString outputPath() const;
 
 private:
-    void resetComputation();
-    void readDayNames(const QString &path);
-    Status readFile(const QString &path);
     void include();
     void write(const QString &line) { writer.writeLine(line); }
 
     Setup setup;
-    NutrientSelection selection;
-    std::unique_ptr<Computation> computation;
-    std::unique_ptr<CalculationResults> results;
-    DiabetesEntries diabetes;
-    // Every code met is looked up in the registers once per run, and only the rows a file filled
-    // are emptied before the next one.
-    ComputationFile::FoodCache foodCache;
-    ComputationFile::RowsWritten rowsWritten{};
+    ComputationFolderReader reader;
     SourceTable sources;
     TextFileWriter writer;
-    QStringList lines; // the current file's lines, kept between files to reuse their memory
     QString current;
     QString fault;
     int index = 0;

@@ -149,6 +149,13 @@ QString saveFileName(QWidget *parent, const QString &title, const QString &dir, 
     return QFileDialog::getSaveFileName(parent, title, dir, filter);
 }
 
+QString folderName(QWidget *parent, const QString &title, const QString &dir)
+{
+    if (script().scripted)
+        return script().fileNames.isEmpty() ? QString() : script().fileNames.dequeue();
+    return QFileDialog::getExistingDirectory(parent, title, dir);
+}
+
 void setScripted(bool scripted)
 {
     script().scripted = scripted;

@@ -36,6 +36,8 @@ void setBeforeFirstDialog(std::function<void()> hook);
 // File dialogs; an empty result means the user cancelled.
 QString openFileName(QWidget *parent, const QString &title, const QString &dir, const QString &filter);
 QString saveFileName(QWidget *parent, const QString &title, const QString &dir, const QString &filter);
+// A folder to write into; scripted from the same queue as the file names.
+QString folderName(QWidget *parent, const QString &title, const QString &dir);
 
 // --- The test seam --------------------------------------------------------------------------
 // While scripted, no dialog is shown: the queued answers are used in order (an empty queue

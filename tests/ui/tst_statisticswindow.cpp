@@ -272,6 +272,86 @@ private slots:
         QCOMPARE(QDir(s.data.path()).entryList({QStringLiteral("statistik*")}, QDir::Files).size(), 0);
     }
 
+    // "Exportera för statistikprogram (UTF-8)…" writes the five files velmora-cli export writes,
+    // names a file it could not read, and leaves the user's Computation alone.
+    void theExportButtonWritesWhatTheCommandLineWrites()
+    {
+        Started s;
+        writeTypical(s);
+        TextFile::writeLines(s.data.filePath(QStringLiteral("trasig.diet")),
+                             {QStringLiteral("ingen beräkning")});
+        MealRow &own = s.state.computation->row(0, 0, 1);
+        own.code.assign(QStringLiteral("553"));
+        own.grams = 42;
+        s.state.selection.clear();
+        for (int n : {15, 19, 28, 36})
+            s.state.selection.Selected[n] = true;
+        TFormStatistik *form = s.open();
+        QVERIFY(form->ButtonExport->isVisible());
+        QCOMPARE(form->ButtonExport->text(), QStringLiteral("Exportera för statistikprogram (UTF-8)…"));
+        const QString target = s.data.filePath(QStringLiteral("fönstret"));
+        Dialogs::clearScript();
+        Dialogs::queueFileName(target);
+        form->ButtonExport->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!form->isRunning(), 60000);
+        QCOMPARE(form->EditKlart->text(), QStringLiteral("2 filer exporterade, 1 överhoppade, till %1")
+                                              .arg(QDir::toNativeSeparators(target)));
+        QVERIFY2(Dialogs::lastMessage().startsWith(QStringLiteral(
+                     "Dessa filer kunde inte läsas och finns inte med i exporten:\ntrasig.diet: ")),
+                 qPrintable(Dialogs::lastMessage()));
+        QCOMPARE(s.state.computation->row(0, 0, 1).grams, 42.0f);
+        saveScreenshot(*form, QStringLiteral("statistics-export"));
+
+        const QString selection = s.data.filePath(QStringLiteral("val.nvval"));
+        QVERIFY(SaveSelection(s.state.selection, selection).ok);
+        const QString cliTarget = s.data.filePath(QStringLiteral("kommandot"));
+        QProcess p;
+        p.start(QStringLiteral(VELMORA_PROGRAM_DIR "/velmora-cli"),
+                {QStringLiteral("export"), s.data.path(), QStringLiteral("--out"), cliTarget,
+                 QStringLiteral("--selection"), selection});
+        QVERIFY(p.waitForFinished(120000));
+        QCOMPARE(p.exitCode(), 1);
+        for (const char *name : {"foods.csv", "days.csv", "subjects.csv", "missing.csv", "codebook.csv"}) {
+            QFile a(QDir(target).filePath(QLatin1String(name)));
+            QFile b(QDir(cliTarget).filePath(QLatin1String(name)));
+            QVERIFY2(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly), name);
+            const QByteArray bytes = a.readAll();
+            QVERIFY2(bytes.count('\n') > 1, name);
+            QCOMPARE(bytes, b.readAll());
+        }
+    }
+
+    void cancellingTheExportLeavesTheFolderAsItWas()
+    {
+        Started s;
+        const QStringList milk = s.codes(QStringLiteral("mjölk"), 1);
+        const QStringList lines = dietFileLines({{0, 0, milk.value(0), 200}, {1, 3, milk.value(0), 100}});
+        for (int i = 0; i < 3000; ++i)
+            TextFile::writeLines(s.data.filePath(QStringLiteral("p%1.diet").arg(i, 4, 10, QLatin1Char('0'))),
+                                 lines);
+        const QDir target(s.data.filePath(QStringLiteral("ut")));
+        QVERIFY(target.mkpath(QStringLiteral(".")));
+        TextFile::writeLines(target.filePath(QStringLiteral("foods.csv")),
+                             {QStringLiteral("förra exporten")});
+        TFormStatistik *form = s.open();
+        Dialogs::clearScript();
+        Dialogs::queueFileName(target.path());
+        form->ButtonExport->click();
+        QVERIFY(form->isRunning());
+        QVERIFY(!form->Button2->isEnabled() && !form->ButtonExport->isEnabled());
+        QTRY_VERIFY(form->ProgressBar1->value() > 0);
+        saveScreenshot(*form, QStringLiteral("statistics-exporting"));
+        form->ButtonAvbryt->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!form->isRunning(), 30000);
+        QVERIFY(!form->EditKlart->isVisible());
+        QVERIFY(!form->ProgressBar1->isVisible());
+        QVERIFY(form->ButtonExport->isEnabled());
+        QCOMPARE(target.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("foods.csv")});
+        QCOMPARE(*TextFile::readLines(target.filePath(QStringLiteral("foods.csv"))),
+                 QStringList{QStringLiteral("förra exporten")});
+    }
+
 private:
     std::optional<WindowTestScope> scope;
 };

@@ -1,6 +1,7 @@
 #include "reports/ui/TFormStatistik.h"
 
 #include "app/ProgramState.h"
+#include "reports/ResearchExportTask.h"
 #include "reports/StatisticsRun.h"
 #include "widgets/Dialogs.h"
 #include "widgets/MenuHelpers.h"
@@ -44,6 +45,9 @@ TFormStatistik::TFormStatistik(ProgramState &programState, QWidget *parent)
     runTimer = new QTimer(this);
     runTimer->setInterval(0);
     connect(runTimer, &QTimer::timeout, this, &TFormStatistik::runSomeFiles);
+    exportTimer = new QTimer(this);
+    exportTimer->setInterval(100);
+    connect(exportTimer, &QTimer::timeout, this, &TFormStatistik::showExportProgress);
     KeepWindowTexts(this, state.texts, [this] { fillNutrientList(); });
     DirectoryListBox1Click(DialogStartFolder(state));
 }
@@ -111,6 +115,9 @@ void TFormStatistik::buildLayout()
     Button2 = named(new QPushButton(this), "Button2");
     connect(Button2, &QPushButton::clicked, this, &TFormStatistik::Button2Click);
     buttons->addWidget(Button2);
+    ButtonExport = named(new QPushButton(this), "ButtonExport");
+    connect(ButtonExport, &QPushButton::clicked, this, &TFormStatistik::ButtonExportClick);
+    buttons->addWidget(ButtonExport);
     ProgressBar1 = named(new QProgressBar(this), "ProgressBar1");
     ProgressBar1->hide();
     buttons->addWidget(ProgressBar1, 1);
@@ -179,7 +186,7 @@ void TFormStatistik::rgrupp2Click(int kind)
 
 void TFormStatistik::Button2Click()
 {
-    if (run)
+    if (isRunning())
         return;
     Statistics::Options options;
     options.kind = Statistics::Kind(statisticsKind());
@@ -276,6 +283,9 @@ void TFormStatistik::endRun(bool completed)
 void TFormStatistik::cancelRun()
 {
     endRun(false);
+    // The export's thread stops after the file it is reading; endExport follows.
+    if (exportTask)
+        exportTask->cancel();
 }
 
 void TFormStatistik::setRunning(bool running)
@@ -283,6 +293,7 @@ void TFormStatistik::setRunning(bool running)
     ProgressBar1->setVisible(running);
     ButtonAvbryt->setVisible(running);
     Button2->setEnabled(!running);
+    ButtonExport->setEnabled(!running);
     rgrupp2->setEnabled(!running);
     ListBoxNv->setEnabled(!running);
     DirectoryListBox1->setEnabled(!running);

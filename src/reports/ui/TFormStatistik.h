@@ -16,6 +16,7 @@ class QProgressBar;
 class QPushButton;
 class QTimer;
 class QTreeView;
+class ResearchExportTask;
 class StatisticsRun;
 
 // "Skapa statistikfil": turns a folder of saved Computations into statistik.skv in that folder.
@@ -38,7 +39,10 @@ public:
     void Button2Click();
     // Stops a run; nothing is written.
     void cancelRun();
-    bool isRunning() const { return run != nullptr; }
+    bool isRunning() const { return run != nullptr || exportTask != nullptr; }
+    // "Exportera för statistikprogram (UTF-8)…": asks for a folder, then exports the listed files
+    // into it on a thread of its own (TFormStatistik_export.cpp).
+    void ButtonExportClick();
 
     QPlainTextEdit *Memo1 = nullptr;
     QTreeView *DirectoryListBox1 = nullptr;
@@ -48,6 +52,7 @@ public:
     QButtonGroup *rgrupp2Buttons = nullptr;
     QListWidget *ListBoxNv = nullptr;
     QPushButton *Button2 = nullptr;
+    QPushButton *ButtonExport = nullptr;
     QProgressBar *ProgressBar1 = nullptr;
     QPushButton *ButtonAvbryt = nullptr;
     QLineEdit *EditKlart = nullptr;
@@ -61,10 +66,14 @@ private:
     void runSomeFiles();
     void endRun(bool completed);
     void setRunning(bool running);
+    void showExportProgress();
+    void endExport();
 
     ProgramState &state;
     QFileSystemModel *folders = nullptr;
     QString folder;
     std::unique_ptr<StatisticsRun> run;
     QTimer *runTimer = nullptr;
+    std::unique_ptr<ResearchExportTask> exportTask;
+    QTimer *exportTimer = nullptr;
 };

@@ -1,0 +1,336 @@
+#include "reports/ResearchExport.h"
+
+#include "base/Sql.h"
+#include "calc/TimeSlot.h"
+#include "food/FoodRegisters.h"
+#include "food/NutrientSelection.h"
+
+#include <QDir>
+#include <QSqlQuery>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace ResearchExport {
+
+QStringList fileNames()
+{
+    return {QStringLiteral("foods.csv"), QStringLiteral("days.csv"), QStringLiteral("subjects.csv"),
+            QStringLiteral("missing.csv"), QStringLiteral("codebook.csv")};
+}
+
+QString nutrientColumn(int number, const QString &shortName)
+{
+    // Letters with accents lose them ("Järn" -> "jarn"); what is left outside a-z and 0-9 is "_".
+    const QString decomposed = shortName.normalized(QString::NormalizationForm_D);
+    QString slug;
+    slug.reserve(decomposed.size());
+    for (QChar c : decomposed) {
+        if (c.category() == QChar::Mark_NonSpacing)
+            continue;
+        const QChar lower = c.toLower();
+        const bool plain = (lower >= u'a' && lower <= u'z') || (lower >= u'0' && lower <= u'9');
+        slug += plain ? lower : u'_';
+    }
+    return QStringLiteral("n%1_").arg(number) + slug;
+}
+
+QString decimalText(float value, int decimals)
+{
+    if (!std::isfinite(value))
+        return {};
+    // The shortest decimal form that reads back as the same float: the number the value stands
+    // for, so that a half (1.005f) is rounded as written, not as its binary neighbour.
+    char buffer[64];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    if (written.ec != std::errc())
+        return {};
+    std::string text(buffer, written.ptr);
+    const bool negative = !text.empty() && text.front() == '-';
+    if (negative)
+        text.erase(0, 1);
+    const std::size_t point = text.find('.');
+    std::string whole = point == std::string::npos ? text : text.substr(0, point);
+    std::string fraction = point == std::string::npos ? std::string() : text.substr(point + 1);
+    const std::size_t kept = std::size_t(std::max(0, decimals));
+    bool roundUp = fraction.size() > kept && fraction[kept] >= '5';
+    fraction.resize(kept, '0');
+    std::string digits = whole + fraction;
+    for (std::size_t i = digits.size(); roundUp && i-- > 0;) {
+        if (digits[i] == '9') {
+            digits[i] = '0';
+        } else {
+            ++digits[i];
+            roundUp = false;
+        }
+    }
+    if (roundUp)
+        digits.insert(digits.begin(), '1');
+    std::string out = digits.substr(0, digits.size() - kept);
+    if (kept > 0)
+        out += '.' + digits.substr(digits.size() - kept);
+    // Half away from zero keeps the sign; a value that rounds to zero is written without one.
+    const bool zero = digits.find_first_not_of('0') == std::string::npos;
+    if (negative && !zero)
+        out.insert(out.begin(), '-');
+    return QString::fromLatin1(out.data(), qsizetype(out.size()));
+}
+
+} // namespace ResearchExport
+
+namespace {
+
+NutrientSelection selectionOf(const QList<int> &nutrients)
+{
+    NutrientSelection selection;
+    selection.clear();
+    for (int n : nutrients)
+        if (Nutrient::isValid(n))
+            selection.Selected[n] = true;
+    return selection;
+}
+
+QString subjectOf(const QString &fileName)
+{
+    const QString suffix = QStringLiteral(".diet");
+    return fileName.endsWith(suffix, Qt::CaseInsensitive) ? fileName.chopped(suffix.size()) : fileName;
+}
+
+// The unit as nvnamn.txt writes it after the name ("kcal"); the catalogue's own unit is cut to
+// two characters ("kc") for the narrow columns of the windows.
+QString unitOf(const NutrientCatalogue &catalogue, int n)
+{
+    const QString &display = catalogue.DisplayName[n];
+    const QString &name = catalogue.ShortName[n];
+    if (display.startsWith(name + u' ')) {
+        const QString unit = display.mid(name.size() + 1).trimmed();
+        if (!unit.isEmpty())
+            return unit;
+    }
+    return catalogue.UnitName[n];
+}
+
+// Decimals the grams of a row are saved with.
+constexpr int GramDecimals = 1;
+
+} // namespace
+
+ResearchExportRun::ResearchExportRun(Setup s)
+    : setup(std::move(s))
+    , reader({setup.texts, setup.settings, setup.norm, selectionOf(setup.nutrients), setup.alcoholFactor,
+              setup.foods})
+    , replacement(setup.target)
+{
+    QList<int> valid;
+    for (int n : setup.nutrients)
+        if (Nutrient::isValid(n) && !valid.contains(n))
+            valid.append(n);
+    std::sort(valid.begin(), valid.end());
+    setup.nutrients = valid;
+    for (int n : setup.nutrients)
+        columns.append(ResearchExport::nutrientColumn(n, setup.catalogue.ShortName[n]));
+}
+
+ResearchExportRun::~ResearchExportRun()
+{
+    cancel();
+}
+
+Status ResearchExportRun::start()
+{
+    if (Status s = replacement.begin(); !s)
+        return s;
+    const QStringList names = ResearchExport::fileNames();
+    for (int t = 0; t < TableCount; ++t) {
+        tables[t] = std::make_unique<CsvWriter>(replacement.stagedPath(names[t]));
+        if (Status s = tables[t]->open(); !s) {
+            cancel();
+            return s;
+        }
+    }
+    writeHeadings();
+    writeCodebook();
+    return Status::success();
+}
+
+void ResearchExportRun::writeHeadings()
+{
+    const auto heading = [this](Table t, std::initializer_list<const char *> first) {
+        CsvWriter &w = *tables[t];
+        for (const char *c : first)
+            w.plain(c);
+        for (const QString &c : columns)
+            w.plain(c);
+        w.endRow();
+    };
+    heading(Foods, {"subject", "day", "meal", "meal_name", "time", "code", "food", "grams"});
+    heading(Days, {"subject", "day"});
+    heading(Subjects, {"subject", "eaten_days"});
+    heading(Missing, {"subject", "day"});
+}
+
+void ResearchExportRun::writeCodebook()
+{
+    CsvWriter &w = *tables[Codebook];
+    for (const char *c : {"column", "nutrient_number", "name", "unit", "decimals", "description"})
+        w.plain(c);
+    w.endRow();
+    const TextTable &t = setup.texts;
+    // column, unit, decimals (-1: none), description
+    struct Plain {
+        const char *column;
+        const char *unit;
+        int decimals;
+        QString description;
+    };
+    const Plain plain[] = {
+        {"subject", "", -1, t.text(u"program.ExportColumnSubject")},
+        {"day", "", 0, t.text(u"program.ExportColumnDay")},
+        {"meal", "", 0, t.text(u"program.ExportColumnMeal")},
+        {"meal_name", "", -1, t.text(u"program.ExportColumnMealName")},
+        {"time", "", -1, t.text(u"program.ExportColumnTime")},
+        {"code", "", -1, t.text(u"program.ExportColumnCode")},
+        {"food", "", -1, t.text(u"program.ExportColumnFood")},
+        {"grams", "g", GramDecimals, t.text(u"program.ExportColumnGrams")},
+        {"eaten_days", "", 0, t.text(u"program.ExportColumnEatenDays")},
+    };
+    for (const Plain &p : plain) {
+        w.plain(p.column);
+        w.plain(u"");
+        w.plain(u"");
+        w.text(QString::fromLatin1(p.unit));
+        w.plain(p.decimals < 0 ? QString() : QString::number(p.decimals));
+        w.text(p.description);
+        w.endRow();
+    }
+    const NutrientCatalogue &c = setup.catalogue;
+    for (int i = 0; i < setup.nutrients.size(); ++i) {
+        const int n = setup.nutrients[i];
+        w.plain(columns[i]);
+        w.plain(QString::number(n));
+        w.text(c.DisplayName[n]);
+        w.text(unitOf(c, n));
+        w.plain(QString::number(c.Decimals[n] + ResearchExport::ExtraDecimals));
+        w.text(t.text(u"program.ExportColumnNutrient").arg(c.ShortName[n], unitOf(c, n)));
+        w.endRow();
+    }
+}
+
+ResearchExportRun::Step ResearchExportRun::next()
+{
+    if (index >= setup.files.size())
+        return Step::Finished;
+    current = setup.files[index++];
+    const Status s = reader.read(QDir(setup.folder).filePath(current));
+    if (!s) {
+        // Half a file would give sums that look whole: it is left out and named instead.
+        fault = s.message;
+        skipped.append(current);
+        return Step::Skipped;
+    }
+    fault.clear();
+    reader.recalculate();
+    writeFile(subjectOf(current));
+    ++exportedCount;
+    return Step::Exported;
+}
+
+void ResearchExportRun::writeFile(const QString &subject)
+{
+    const Computation &comp = reader.computation();
+    const CalculationResults &res = reader.results();
+    const NutrientCatalogue &cat = setup.catalogue;
+    const QString subjectField = CsvWriter::quoted(subject);
+    const auto amount = [&](float value, int n) {
+        return ResearchExport::decimalText(value, cat.Decimals[n] + ResearchExport::ExtraDecimals);
+    };
+    CsvWriter &foods = *tables[Foods];
+    CsvWriter &days = *tables[Days];
+    CsvWriter &missing = *tables[Missing];
+    for (int d = 0; d < ComputationSize::Days; ++d) {
+        // Only the days the period average counts, so that every food row has its day in days.csv.
+        if (!CountsAsEatenDay(comp, res, d))
+            continue;
+        const QString day = QString::number(d + 1);
+        for (int m = 0; m < ComputationSize::Meals; ++m) {
+            const QString meal = QString::number(m + 1);
+            const MealRows &rows = comp.Rows[d][m];
+            for (int r = 1; r <= ComputationSize::RowsPerMeal; ++r) {
+                const MealRow &row = rows[r];
+                if (row.isEmpty() || row.isFreeText())
+                    continue;
+                foods.plain(subjectField);
+                foods.plain(day);
+                foods.plain(meal);
+                foods.text(comp.MealNames[m]);
+                foods.plain(ClockText(row.timeText.toString()));
+                foods.text(row.code.toString());
+                foods.text(row.name.toString());
+                foods.plain(ResearchExport::decimalText(row.grams, GramDecimals));
+                for (int n : setup.nutrients) {
+                    const int j = Nutrient::index(n);
+                    // Unknown stays unknown: an empty field, never 0 or -1.
+                    foods.plain(row.nutrients[j] < 0 ? QString() : amount(RowAmountOf(row, j), n));
+                }
+                foods.endRow();
+            }
+        }
+        days.plain(subjectField);
+        days.plain(day);
+        missing.plain(subjectField);
+        missing.plain(day);
+        for (int n : setup.nutrients) {
+            const int j = Nutrient::index(n);
+            days.plain(amount(res.DaySums[d][j], n));
+            missing.plain(QString::number(res.DayMissing[d][j]));
+        }
+        days.endRow();
+        missing.endRow();
+    }
+    CsvWriter &subjects = *tables[Subjects];
+    subjects.plain(subjectField);
+    subjects.plain(QString::number(res.IncludedEatenDays));
+    for (int n : setup.nutrients)
+        // Without an eaten day there is no average: empty, not 0.
+        subjects.plain(res.IncludedEatenDays < 1 ? QString()
+                                                 : amount(res.PeriodAverage[Nutrient::index(n)], n));
+    subjects.endRow();
+}
+
+Status ResearchExportRun::finish()
+{
+    for (auto &table : tables) {
+        if (!table)
+            return Status::failure(QStringLiteral("Exporten är inte påbörjad"));
+        if (Status s = table->close(); !s) {
+            cancel();
+            return s;
+        }
+    }
+    tables = {};
+    return replacement.commit(ResearchExport::fileNames());
+}
+
+void ResearchExportRun::cancel()
+{
+    tables = {};
+    replacement.cancel();
+}
+
+Result<RegisterFiles> OpenRegisterFiles(FoodRegisters &registers)
+{
+    QSqlQuery q(registers.database().connection());
+    if (Status s = Sql::exec(q, QStringLiteral("PRAGMA database_list")); !s)
+        return Result<RegisterFiles>::failure(s.message);
+    RegisterFiles files;
+    while (q.next()) {
+        const QString schema = q.value(1).toString();
+        if (schema == u"main")
+            files.registerFile = q.value(2).toString();
+        else if (schema == RegisterDatabase::ownSchema())
+            files.ownFile = q.value(2).toString();
+    }
+    if (files.registerFile.isEmpty() || files.ownFile.isEmpty())
+        return Result<RegisterFiles>::failure(QStringLiteral("Livsmedelsregistren är inte öppna"));
+    return Result<RegisterFiles>::success(files);
+}
