@@ -68,10 +68,10 @@ int ExportCommand(const QStringList &args, QTextStream &out, QTextStream &err)
         err << "Mappen " << QDir::toNativeSeparators(a.folder) << " finns inte\n" << kUsage;
         return 2;
     }
-    const QString programDir = QDir::currentPath();
+    const Places places = ToolPlaces();
     AppState app;
-    ReadCountryFile(programDir, app);
-    ReadInitialDirectoryFile(programDir, app);
+    ReadStartCountry(places, app);
+    ReadInitialDirectoryFile(places.settingsFolder(), app);
     // The user's language, as the program starts in it: meal names, descriptions and messages.
     TextTable texts;
     if (const auto language = StartLanguageOf(app.CountryCode))
@@ -83,20 +83,21 @@ int ExportCommand(const QStringList &args, QTextStream &out, QTextStream &err)
     } else {
         // Without a file: the selection the program itself starts with.
         const QString file =
-            a.selection.isEmpty() ? ProgramSelectionFile(app.InitialDirectory) : fromStart(a.selection);
+            a.selection.isEmpty() ? places.settings(ProgramSelectionFile(app.InitialDirectory))
+                                : fromStart(a.selection);
         if (Status s = LoadSelection(selection, file); !s && !a.selection.isEmpty()) {
             err << s.message << "\n" << kUsage;
             return 2;
         }
     }
 
-    const auto catalogue = LoadNutrientCatalogue(programDir);
+    const auto catalogue = LoadNutrientCatalogue(places.deliveredFolder());
     if (!catalogue) {
         err << catalogue.message << "\n";
         return 1;
     }
     FoodRegisters registers;
-    if (Status s = registers.open(programDir); !s) {
+    if (Status s = registers.open(places); !s) {
         err << s.message << "\n";
         return 1;
     }
