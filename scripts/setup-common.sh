@@ -9,10 +9,12 @@
 # (poppler-utils), unrtf, unzip and xmllint (libxml2-utils).
 # The window tests run again under a Swedish and an American locale (package locales), so that a
 # number formatted with the system's group or decimal separator shows as a failure.
+# The manual's Markdown pages become HTML with cmark-gfm (the CommonMark reference converter with
+# its table extension).
 VELMORA_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev
                   libqt6sql6-sqlite libsqlite3-dev libxlsxwriter-dev zlib1g-dev libgl1-mesa-dev
                   xvfb xauth fonts-dejavu-core fonts-liberation2 python3
-                  poppler-utils unrtf unzip libxml2-utils locales)
+                  poppler-utils unrtf unzip libxml2-utils locales cmark-gfm)
 
 install_missing_packages() {
     local missing=()
