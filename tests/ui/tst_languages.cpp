@@ -360,14 +360,14 @@ private slots:
         opened.clear();
         s.choose("English1");
         s.w->show();
-        s.w->activateWindow();
-        QTRY_COMPARE(QApplication::activeWindow(), s.w.get());
+        QApplication::setActiveWindow(s.w.get());
+        QVERIFY(QTest::qWaitForWindowActive(s.w.get()));
         QTest::keyClick(s.w.get(), Qt::Key_F1);
         s.action("StandardnormerSNR1")->trigger();
         auto *norms = s.w->findChild<QWidget *>(QStringLiteral("TFormNorm"));
         QVERIFY(norms);
-        norms->activateWindow();
-        QTRY_COMPARE(QApplication::activeWindow(), norms);
+        QApplication::setActiveWindow(norms);
+        QVERIFY(QTest::qWaitForWindowActive(norms));
         QTest::keyClick(norms, Qt::Key_F1);
         QCOMPARE(opened, QStringList({QStringLiteral("en/main-window.html"), QStringLiteral("en/norms.html")}));
 
