@@ -199,6 +199,16 @@ private slots:
         help->openUrl = [](const QUrl &) { return true; };
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
+        // The main window as a user first sees it, in every language: the manual's pictures. The
+        // commands below leave lists and windows over it.
+        if (qEnvironmentVariableIsSet("VELMORA_SCREENSHOTS")) {
+            for (Language language : kLanguages) {
+                QVERIFY(ApplyLanguage(*w.shell, state, language));
+                QApplication::processEvents();
+                saveScreenshot(w, ManualLanguageFolder(language) + QStringLiteral("/TForm1"));
+            }
+            QVERIFY(ApplyLanguage(*w.shell, state, Language::Swedish));
+        }
 
         // A window a command shows modally is closed at once, so that every command can be run.
         QTimer closeModal;
@@ -334,7 +344,8 @@ private slots:
                     faults << QStringLiteral("the menu bar folds headings away in %1").arg(lang);
             // Every window in every language: the manual's pictures (scripts/screenshots).
             for (QWidget *window : windows)
-                saveScreenshot(*window, ManualLanguageFolder(language) + u'/' + window->objectName());
+                if (window != &w)
+                    saveScreenshot(*window, ManualLanguageFolder(language) + u'/' + window->objectName());
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
