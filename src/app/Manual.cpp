@@ -1,41 +1,73 @@
 #include "app/Manual.h"
 
-#include <QFile>
-#include <QSaveFile>
-#include <QTextDocument>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
 
-QString ManualSections(const QString &markdown, const QStringList &headings)
+QString ManualLanguageFolder(Language language)
 {
-    if (headings.isEmpty())
-        return markdown;
-    QStringList kept;
-    bool keeping = true; // the introduction
-    for (const QString &line : markdown.split(u'\n')) {
-        if (line.startsWith(QStringLiteral("## ")))
-            keeping = headings.contains(line.mid(3).trimmed());
-        if (keeping)
-            kept.append(line);
+    switch (language) {
+    case Language::English:
+        return QStringLiteral("en");
+    case Language::Danish:
+        return QStringLiteral("da");
+    case Language::Norwegian:
+        return QStringLiteral("no");
+    case Language::Swedish:
+        break;
     }
-    return kept.join(u'\n');
+    return QStringLiteral("sv");
 }
 
-QString ManualHtml(const QString &markdown, const QString &title)
+QString ManualFolder(const QString &programDirectory)
 {
-    QTextDocument document;
-    document.setMarkdown(markdown);
-    document.setMetaInformation(QTextDocument::DocumentTitle, title);
-    return document.toHtml();
+    const QDir program(programDirectory);
+    for (const QString &candidate : {program.filePath(QStringLiteral("manual")),
+                                     program.filePath(QStringLiteral("../share/velmora/manual"))}) {
+        if (QFileInfo(candidate).isDir())
+            return QDir::cleanPath(QFileInfo(candidate).absoluteFilePath());
+    }
+    return {};
 }
 
-Status WriteManualPage(const QString &readme, const QString &htmlPath, const QString &title,
-                       const QStringList &headings)
+QString ManualPage(const QString &manualFolder, Language language, const QString &name)
 {
-    QFile in(readme);
-    if (!in.open(QIODevice::ReadOnly))
-        return Status::failure(QStringLiteral("Kan ej läsa %1").arg(readme));
-    const QString html = ManualHtml(ManualSections(QString::fromUtf8(in.readAll()), headings), title);
-    QSaveFile out(htmlPath);
-    if (!out.open(QIODevice::WriteOnly) || out.write(html.toUtf8()) < 0 || !out.commit())
-        return Status::failure(QStringLiteral("Kan ej skriva %1").arg(htmlPath));
-    return Status::success();
+    if (manualFolder.isEmpty())
+        return {};
+    const QDir manual(manualFolder);
+    for (Language l : {language, Language::Swedish}) {
+        const QString page = manual.filePath(ManualLanguageFolder(l) + u'/' + name + QStringLiteral(".html"));
+        if (QFileInfo::exists(page))
+            return page;
+    }
+    return {};
+}
+
+QString ManualPageForWindow(const QString &windowName)
+{
+    static const QHash<QString, QString> pages = [] {
+        QHash<QString, QString> p;
+        auto add = [&p](const char *page, std::initializer_list<const char *> windows) {
+            for (const char *w : windows)
+                p.insert(QString::fromLatin1(w), QString::fromLatin1(page));
+        };
+        add("main-window", {"TForm1"});
+        add("days-and-meals", {"TFormInst", "TFormDagsnamn"});
+        add("norms", {"TFormNorm", "TFormAktiv", "TFormAktskapa", "TFormVeckoAktiviteter", "TFormEgenNorm",
+                      "TFormHarris", "TFormPerson", "TFormKgKroppsvikt", "TFormKetogen"});
+        add("nutrients", {"Tformnvval"});
+        add("files", {"TFormInfo"});
+        add("recipes", {"TFormKokbok", "TFormRecept", "TFormReceptTab", "TFormReceptTab2", "TFormReceptTabStor"});
+        add("registers", {"TFormTab", "TFormFabrikant", "TFormEgna", "TFormDabas", "TFormAndraNv", "TForm2"});
+        add("analyses", {"TFormsiffror", "TFormFettStapel", "TFormGramTotal", "TFormLivsmedelsgrupper", "TFormSalt",
+                         "TFormToppen", "TFormDagFarger", "TFormNvPerKg", "TFormNvPer100g", "TFormEnergiCirkel",
+                         "TFormVisaNv"});
+        add("diabetes", {"TFormDygn", "TFormGlukos", "TFormInsulin", "TFormKolhydratrakning", "TFormKolhkvot"});
+        add("printing", {"TFormUtskriftsval2"});
+        add("statistics", {"TFormStatistik"});
+        add("surveys", {"TFormForskning", "TFormForsk2"});
+        add("about", {"TFormOm"});
+        return p;
+    }();
+    return pages.value(windowName, QStringLiteral("index"));
 }

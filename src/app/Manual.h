@@ -1,22 +1,24 @@
 #pragma once
 
-#include "base/Result.h"
+#include "base/TextTable.h"
 
 #include <QString>
-#include <QStringList>
 
-// The program's manual is its README (delivered in the program folder as README.md) until a
-// manual of its own is written: "Hjälp" shows all of it, "wwwInfo" its introduction and the
-// sections about the data.
+// The manual is delivered as HTML pages, a folder per language ("sv", "en", "da", "no") in the
+// folder "manual": in the program folder of a build or a portable copy, and among the delivered
+// data of an installed program (share/velmora/manual beside the program's bin folder). Pages are
+// opened where they lie; nothing is written to show them.
 
-// The sections of a Markdown text: its introduction (before the first "## " heading) and
-// every section whose heading is in `headings` (all sections when `headings` is empty).
-QString ManualSections(const QString &markdown, const QStringList &headings = {});
+// The folder of a language's pages.
+QString ManualLanguageFolder(Language language);
 
-// The HTML page of a Markdown text, titled `title`.
-QString ManualHtml(const QString &markdown, const QString &title);
+// The manual of a program started from `programDirectory`; empty when it has none.
+QString ManualFolder(const QString &programDirectory);
 
-// Reads `readme` and writes the page of the chosen sections to `htmlPath` (replaced only when
-// complete).
-Status WriteManualPage(const QString &readme, const QString &htmlPath, const QString &title,
-                       const QStringList &headings = {});
+// The file of page `name` ("index", "about", …) in `language`, the Swedish page where that
+// language lacks it; empty when neither exists.
+QString ManualPage(const QString &manualFolder, Language language, const QString &name);
+
+// The page that tells how to use the window `windowName` (a window's object name); "index" for a
+// window without a page of its own.
+QString ManualPageForWindow(const QString &windowName);

@@ -23,6 +23,9 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QListView>
@@ -345,31 +348,68 @@ private slots:
         QToolTip::hideText();
     }
 
-    void helpAndInfoOpenTheManualMadeFromTheReadme()
+    void helpF1AndInfoOpenTheDeliveredManualInTheCurrentLanguage()
     {
-        Started s;
-        QList<QUrl> opened;
+        // The build's manual, seen from this test's program folder.
+        Started s(QStringLiteral("S"), [](TemporaryProgramFolder &folder) {
+            QVERIFY(QFile::link(QStringLiteral(VELMORA_PROGRAM_DIR "/manual"),
+                                QDir(folder.path()).filePath(QStringLiteral("manual"))));
+        });
+        QStringList opened;
+        QStringList missing;
         s.help()->openUrl = [&](const QUrl &url) {
-            opened << url;
+            if (!url.isLocalFile() || !QFileInfo::exists(url.toLocalFile()))
+                missing << url.toString();
+            opened << url.toLocalFile().section(QStringLiteral("/manual/"), 1);
             return false; // a desktop without a browser: nothing is reported
         };
         s.action("Hjlp1")->trigger();
         s.action("wwwInfo")->trigger();
-        QCOMPARE(opened.size(), 2);
+        s.choose("English1");
+        s.action("Hjlp1")->trigger();
+        s.choose("Norsk1");
+        s.action("wwwInfo")->trigger();
+        s.choose("Dansk1");
+        s.action("Hjlp1")->trigger();
+        QCOMPARE(opened, QStringList({QStringLiteral("sv/index.html"), QStringLiteral("sv/about.html"),
+                                      QStringLiteral("en/index.html"), QStringLiteral("no/about.html"),
+                                      QStringLiteral("da/index.html")}));
         QVERIFY(Dialogs::shownMessages().isEmpty());
-        for (const QUrl &url : opened) {
-            QVERIFY(url.isLocalFile());
-            QFile page(url.toLocalFile());
-            QVERIFY(page.open(QIODevice::ReadOnly));
-            const QString html = QString::fromUtf8(page.readAll());
-            QVERIFY(html.contains(QStringLiteral("Velmora is a desktop program")));
-        }
-        QFile help(opened[0].toLocalFile()), info(opened[1].toLocalFile());
-        QVERIFY(help.open(QIODevice::ReadOnly) && info.open(QIODevice::ReadOnly));
-        const QString all = QString::fromUtf8(help.readAll()), some = QString::fromUtf8(info.readAll());
-        QVERIFY(all.contains(QStringLiteral("Fuzzing the readers")));
-        QVERIFY(!some.contains(QStringLiteral("Fuzzing the readers")));
-        QVERIFY(some.contains(QStringLiteral("Data and sources")));
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u' ')));
+
+        // F1 opens the page about the window in front.
+        opened.clear();
+        s.choose("English1");
+        s.w->show();
+        QApplication::setActiveWindow(s.w.get());
+        QVERIFY(QTest::qWaitForWindowActive(s.w.get()));
+        QTest::keyClick(s.w.get(), Qt::Key_F1);
+        s.action("StandardnormerSNR1")->trigger();
+        auto *norms = s.w->findChild<QWidget *>(QStringLiteral("TFormNorm"));
+        QVERIFY(norms);
+        QApplication::setActiveWindow(norms);
+        QVERIFY(QTest::qWaitForWindowActive(norms));
+        QTest::keyClick(norms, Qt::Key_F1);
+        QCOMPARE(opened, QStringList({QStringLiteral("en/main-window.html"), QStringLiteral("en/norms.html")}));
+
+        // The page about the program names the version and the data sources.
+        QFile about(QStringLiteral(VELMORA_PROGRAM_DIR "/manual/sv/about.html"));
+        QVERIFY(about.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(about.readAll());
+        QVERIFY(html.contains(QStringLiteral("Version " VELMORA_VERSION)));
+        QVERIFY(html.contains(QStringLiteral("Livsmedelsverkets livsmedelsdatabas version 2025-10-29")));
+        QVERIFY(html.contains(QStringLiteral("href=\"../manual.css\"")));
+    }
+
+    void withoutADeliveredManualHelpOpensNothingAndSaysNothing()
+    {
+        Started s;
+        int opened = 0;
+        s.help()->openUrl = [&](const QUrl &) { return ++opened > 0; };
+        s.action("Hjlp1")->trigger();
+        s.action("wwwInfo")->trigger();
+        QCOMPARE(opened, 0);
+        QVERIFY(Dialogs::shownMessages().isEmpty());
     }
 
     void theAboutWindowNamesTheDataAndTheProgram()

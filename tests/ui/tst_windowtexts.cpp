@@ -2,6 +2,7 @@
 // table names is opened, every control it names exists (or is a text the window's code reads),
 // no control is left without its text, and no text is longer than its control shows.
 #include "app/Language.h"
+#include "app/Manual.h"
 #include "app/ProgramState.h"
 #include "app/ui/HelpCommands.h"
 #include "app/ui/LanguageCommands.h"
@@ -198,6 +199,16 @@ private slots:
         help->openUrl = [](const QUrl &) { return true; };
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
+        // The main window as a user first sees it, in every language: the manual's pictures. The
+        // commands below leave lists and windows over it.
+        if (qEnvironmentVariableIsSet("VELMORA_SCREENSHOTS")) {
+            for (Language language : kLanguages) {
+                QVERIFY(ApplyLanguage(*w.shell, state, language));
+                QApplication::processEvents();
+                saveScreenshot(w, ManualLanguageFolder(language) + QStringLiteral("/TForm1"));
+            }
+            QVERIFY(ApplyLanguage(*w.shell, state, Language::Swedish));
+        }
 
         // A window a command shows modally is closed at once, so that every command can be run.
         QTimer closeModal;
@@ -332,7 +343,10 @@ private slots:
             if (auto *more = w.menuBar()->findChild<QToolButton *>(QStringLiteral("qt_menubar_ext_button")))
                 if (more->isVisible())
                     faults << QStringLiteral("the menu bar folds headings away in %1").arg(lang);
-            saveScreenshot(w, QStringLiteral("TForm1-%1").arg(lang));
+            // Every window in every language: the manual's pictures (scripts/screenshots).
+            for (QWidget *window : windows)
+                if (window != &w)
+                    saveScreenshot(*window, ManualLanguageFolder(language) + u'/' + window->objectName());
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }

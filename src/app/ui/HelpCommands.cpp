@@ -10,36 +10,21 @@
 
 #include <QAbstractScrollArea>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDesktopServices>
-#include <QDir>
 #include <QEvent>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QStandardPaths>
 
 namespace {
 
-// The README sections the information page shows besides the introduction.
-const QStringList &infoSections()
+QUrl manualAddress(const ProgramState &state, const QString &page)
 {
-    static const QStringList sections = {QStringLiteral("Data and sources"),
-                                         QStringLiteral("Your data")};
-    return sections;
-}
-
-QUrl manualPage(const ProgramState &state, const QString &fileName, const QStringList &sections)
-{
-    // Written to the user's own throw-away folder: the program's folder may be read-only, and in
-    // a shared one another user's page of the same name could not be replaced.
-    const QString page = state.app.places.throwAway(fileName);
-    const QString readme = state.app.places.delivered(QStringLiteral("README.md"));
-    if (Status made = state.app.places.makeFolders(); !made)
-        return {};
-    if (!WriteManualPage(readme, page, QStringLiteral("Velmora"), sections))
-        return {};
-    return QUrl::fromLocalFile(page);
+    const QString file = ManualPage(ManualFolder(state.app.places.deliveredFolder()), state.texts.language(), page);
+    return file.isEmpty() ? QUrl() : QUrl::fromLocalFile(file);
 }
 
 } // namespace
@@ -77,19 +62,26 @@ bool HelpCommands::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-QUrl HelpCommands::helpAddress() const
+QUrl HelpCommands::helpAddress(const QString &windowName) const
 {
-    return manualPage(state, QStringLiteral("velmora-handbok.html"), {});
+    return manualAddress(state, windowName.isEmpty() ? QStringLiteral("index") : ManualPageForWindow(windowName));
 }
 
 QUrl HelpCommands::infoAddress() const
 {
-    return manualPage(state, QStringLiteral("velmora-information.html"), infoSections());
+    return manualAddress(state, QStringLiteral("about"));
 }
 
 void HelpCommands::OpenHelp()
 {
     if (const QUrl url = helpAddress(); url.isValid())
+        openUrl(url);
+}
+
+void HelpCommands::OpenHelpForActiveWindow()
+{
+    const QWidget *front = QApplication::activeWindow();
+    if (const QUrl url = helpAddress(front ? front->objectName() : QStringLiteral("TForm1")); url.isValid())
         openUrl(url);
 }
 
@@ -136,6 +128,14 @@ void InstallHelpCommands(Shell &shell, ProgramState &state)
     addBarCommand("wwwInfo", &HelpCommands::OpenWebInfo);
     addBarCommand("Hjlp1", &HelpCommands::OpenHelp);
     addBarCommand("OmVelmora1", &HelpCommands::ShowAbout);
+
+    // F1 in any of the program's windows: the manual's page about that window.
+    auto *helpKey = new QAction(&window);
+    helpKey->setObjectName(QStringLiteral("HelpKey"));
+    helpKey->setShortcut(QKeySequence(Qt::Key_F1));
+    helpKey->setShortcutContext(Qt::ApplicationShortcut);
+    window.addAction(helpKey);
+    QObject::connect(helpKey, &QAction::triggered, commands, &HelpCommands::OpenHelpForActiveWindow);
 
     // "Visa hjälptexter" at the right end of the menu bar, unticked at start.
     commands->CheckBoxHints = named(new QCheckBox(bar), "CheckBoxHints");

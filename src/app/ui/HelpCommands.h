@@ -8,9 +8,9 @@ class Shell;
 struct ProgramState;
 class QCheckBox;
 
-// "Visa hjälptexter" (the main window's pop-up hints on and off), "Hjälp" and "wwwInfo" (the
-// manual and the information page in the desktop's browser), the about window, and the hidden
-// button of the settings window that opens the advice-text editor.
+// "Visa hjälptexter" (the main window's pop-up hints on and off), "Hjälp", F1 and "wwwInfo" (the
+// manual and its page about the program in the desktop's browser), the about window, and the
+// hidden button of the settings window that opens the advice-text editor.
 class HelpCommands : public QObject {
     Q_OBJECT
 public:
@@ -21,11 +21,15 @@ public:
     void ToggleHints(bool shown);
     bool hintsShown() const { return shown; }
 
-    // The manual and the information page: the delivered manual (the README) made into a page in
-    // the user's throw-away folder, opened by the desktop's URL handler; a failure is silent.
-    QUrl helpAddress() const;
+    // Pages of the delivered manual in the current language, opened where they lie by the
+    // desktop's URL handler; a failure is silent. helpAddress gives the page about the window
+    // named (the contents for any other name).
+    QUrl helpAddress(const QString &windowName = {}) const;
     QUrl infoAddress() const;
+    // "Hjälp": the manual's contents.
     void OpenHelp();
+    // F1: the page about the window in front.
+    void OpenHelpForActiveWindow();
     void OpenWebInfo();
     void ShowAbout();
     // After the password of the fixed-value lock: the advice-text editor.
