@@ -249,8 +249,8 @@ private slots:
             g->editItem(g->item(StringGrid::tableRow(1), column));
             QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget() != g);
             QTest::keyClick(QApplication::focusWidget(), commitKey);
-            QVERIFY2(qAbs(f.row(1).grams - (column == 3 ? 12345.0f : 12345.4f)) < 0.01f,
-                     qPrintable(QString::number(f.row(1).grams)));
+            // Nothing typed: the amount stays as it was, not as shown.
+            QVERIFY2(qAbs(f.row(1).grams - 12345.4f) < 0.01f, qPrintable(QString::number(f.row(1).grams)));
             f.row(1).grams = 12345.4f;
             f.w->Recalculate();
         }

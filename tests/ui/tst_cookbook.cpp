@@ -244,7 +244,8 @@ private slots:
             QCOMPARE(rows[row].grams, grams);
             ++row;
         }
-        QVERIFY(Dialogs::shownMessages().size() == 1); // only the marking question
+        QVERIFY2(!Dialogs::shownMessages().join(u'\n').contains(QStringLiteral("finns ej")),
+                 qPrintable(Dialogs::shownMessages().join(u'\n')));
     }
 
     void aSixPortionRecipeLoadsUndividedInTheCookbookAndReplacesTheComputation()

@@ -153,7 +153,8 @@ private slots:
         QCOMPARE(Dialogs::lastMessage(), QStringLiteral("Fel lösenord!"));
         Dialogs::queueInput(QStringLiteral("tovalke"));
         QVERIFY(EditLock::Unlock(nullptr, texts, app.EditLockPassword, EditLock::Variant::FixedPassword));
-        QCOMPARE(EditLock::UpperAscii(QStringLiteral("åbc")), QStringLiteral("åBC"));
+        // Every letter is upper-cased, as the password file's line is: "lösen" can be typed.
+        QCOMPARE(EditLock::UpperCase(QStringLiteral("åbc")), QStringLiteral("ÅBC"));
     }
 
     void anEditedNormRowIsStoredWhenTheCursorLeavesIt()

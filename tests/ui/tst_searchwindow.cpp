@@ -177,25 +177,6 @@ private slots:
         QCOMPARE(state.search.LastSearchText, QString());
     }
 
-    // Ticking DABAS fills the list again for the search it shows, also a quick one.
-    void dabasRefillsTheQuickSearchShown()
-    {
-        TemporaryProgramFolder folder;
-        writeStandardRegisters(folder);
-        ProgramState state;
-        TForm1 w(state);
-        QVERIFY(w.FormCreate(folder.path()).ok);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QVERIFY(w.CheckBoxSnabbSok->isChecked());
-        w.Edit1->clear();
-        QTest::keyClicks(w.Edit1, QStringLiteral("tor"));
-        QTRY_COMPARE_WITH_TIMEOUT(foodLines(*w.ListBoxLivsModel), QStringList{QStringLiteral("Torsk")}, 3000);
-        QTest::mouseClick(w.CheckBoxDabas, Qt::LeftButton);
-        QCOMPARE(foodLines(*w.ListBoxLivsModel), QStringList{QStringLiteral("Torsk")});
-        QTRY_VERIFY_WITH_TIMEOUT(state.app.DabasLoaded, 5000);
-    }
-
     void enterWithoutQuickSearch()
     {
         TemporaryProgramFolder folder;

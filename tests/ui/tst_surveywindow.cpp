@@ -177,7 +177,8 @@ private slots:
         s.pick(QStringLiteral("Mjölk"));
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(f));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f->Grid1));
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("35"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_3);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
         QCOMPARE(f->Cells(5, 1), QStringLiteral("35"));
     }
 
@@ -204,6 +205,7 @@ private slots:
 
         // A day number typed, then the grams cell opened (its text selected) while the amounts are
         // still to be computed; the user reads the amount off the paper before typing it.
+        QApplication::setActiveWindow(f);
         f->Grid1->setFocus();
         f->Grid1->setCurrentIndex(f->Grid1Model->index(0, 2));
         QTest::keyClick(f->Grid1, Qt::Key_2);

@@ -335,9 +335,7 @@ void TForm1::ActivateDabas()
         if (!TimerDabasInlasning->isActive())
             TimerDabasInlasning->start();
     }
-    // The list is filled again for the search it shows: with quick search that is the field's
-    // text, which is never kept as the last named search.
-    FillSearchList(CheckBoxSnabbSok->isChecked() ? Edit1->text() : state.search.LastSearchText);
+    FillSearchList(state.search.LastSearchText);
 }
 
 void TForm1::LoadDabas()
