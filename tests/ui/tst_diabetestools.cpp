@@ -470,9 +470,11 @@ private slots:
         QCOMPARE(lines.filter(QStringLiteral("*kolhkvot/")).size(), 24);
         QVERIFY(lines.contains(QStringLiteral("*kolhkvot/12/15/")));
 
-        // A new Computation has no glucose or insulin entries; the ratios and factors stay.
+        // A new Computation has no glucose or insulin entries; the ratios and factors stay when
+        // the user says it is for the same person.
         s.state.files.ComputationChanged = true;
-        Dialogs::queueAnswer(Dialogs::Answer::No);
+        Dialogs::queueAnswer(Dialogs::Answer::No);  // not saved
+        Dialogs::queueAnswer(Dialogs::Answer::Yes); // the same person
         s.window->Nyberkning1->trigger();
         QCOMPARE(glukos->StringGrid1->Cells(0, 1), QString());
         QCOMPARE(insulin->StringGrid1->Cells(1, 1), QString());
@@ -501,6 +503,56 @@ private slots:
         QVERIFY(!s.state.files.ComputationChanged);
         s.window->ComboBox1Change(2);
         QCOMPARE(glukos->StringGrid1->Cells(1, 1), QStringLiteral("12,4"));
+    }
+
+    void aNewPatientStartsWithoutTheFactorsOfTheOneBefore()
+    {
+        Started s;
+        s.put(0, 1, 1, QStringLiteral("903"), QStringLiteral("12.00")); // lunch: 75 g carbohydrates
+        s.window->Recalculate();
+        TFormDygn *dygn = s.openDayProfile();
+        dygn->CheckBoxKolhberakning->click();
+        s.button("ButtonInsulin")->click();
+        auto *counting = s.child<TFormKolhydratrakning>("TFormKolhydratrakning");
+        auto *factors = s.child<TFormKolhkvot>("TFormKolhkvot");
+        type(counting->StringGrid1, 2, 2, QStringLiteral("15"));
+        type(factors->StringGrid1, 1, 8, QStringLiteral("10")); // hours 7 to 23
+        const QString file = s.folder.filePath(QStringLiteral("patient.diet"));
+        s.state.files.PresetFileName = file;
+        QVERIFY(s.window->SaveComputation());
+
+        // "Ny beräkning" asks once whether the factors stay; "No" empties both windows.
+        Dialogs::clearScript();
+        Dialogs::queueAnswer(Dialogs::Answer::No);
+        s.window->Nyberkning1->trigger();
+        QCOMPARE(Dialogs::shownMessages().size(), 1);
+        QCOMPARE(Dialogs::lastMessage(), s.state.texts.text(u"program.AskKeepCarbFactors"));
+        QVERIFY(!s.state.diabetes.hasFactors());
+        QCOMPARE(counting->StringGrid1->Cells(2, 2), QString());
+        QCOMPARE(factors->StringGrid1->Cells(1, 13), QString());
+        // Without factors there is nothing to ask.
+        s.window->Nyberkning1->trigger();
+        QCOMPARE(Dialogs::shownMessages().size(), 1);
+
+        // A file without diabetes lines (an older layout) opened after another patient's file
+        // has no factors and no ratios: none of the other patient's may suggest a dose.
+        QStringList lines = *TextFile::readLines(file);
+        lines.erase(std::remove_if(lines.begin(), lines.end(),
+                                   [](const QString &l) { return l.startsWith(QStringLiteral("*kolh")); }),
+                    lines.end());
+        const QString older = s.folder.filePath(QStringLiteral("older.diet"));
+        QVERIFY(TextFile::writeLines(older, lines));
+        s.state.files.PresetFileName = file;
+        s.window->OpenComputation();
+        QCOMPARE(factors->StringGrid1->Cells(1, 13), QStringLiteral("10"));
+        QCOMPARE(dygn->Profile().insulin.size(), 1);
+        s.state.files.PresetFileName = older;
+        s.window->OpenComputation();
+        QVERIFY(!s.state.diabetes.hasFactors());
+        QCOMPARE(factors->StringGrid1->Cells(1, 13), QString());
+        QCOMPARE(counting->StringGrid1->Cells(2, 2), QString());
+        QCOMPARE(counting->StringGrid1->Cells(3, 2), QString());
+        QVERIFY(dygn->Profile().insulin.isEmpty());
     }
 
 private:
