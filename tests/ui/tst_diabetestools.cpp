@@ -373,8 +373,17 @@ private slots:
         QCOMPARE(w->Editkolhkvot->text(), QLocale().toString(83.3, 'f', 1));
         w->EditDygnsdos->setText(QStringLiteral("60"));
         QCOMPARE(w->Editkolhkvot->text(), dec(8.3));
-        w->EditDygnsdos->setText(QStringLiteral("1")); // keeps its text
-        QCOMPARE(w->Editkolhkvot->text(), dec(8.3));
+        // A daily dose that gives no factor leaves none standing to be copied.
+        for (const char *dose : {"1", "0", "-5", "abc"}) {
+            w->EditDygnsdos->setText(QStringLiteral("60"));
+            w->EditDygnsdos->setText(QString::fromLatin1(dose));
+            QCOMPARE(w->Editkolhkvot->text(), QStringLiteral("   -"));
+        }
+        w->EditDygnsdos->setText(QStringLiteral("2"));
+        w->Edit500->setText(QStringLiteral("1e15"));
+        QLocale plain;
+        plain.setNumberOptions(QLocale::OmitGroupSeparator);
+        QCOMPARE(w->Editkolhkvot->text(), plain.toString(5e14, 'f', 1)); // never cut
         QVERIFY(w->Editkolhkvot->isReadOnly());
         QVERIFY(!s.state.files.ComputationChanged); // the rule is a calculator, not a value saved
         saveScreenshot(*w, QStringLiteral("TFormKolhkvot"));
@@ -451,8 +460,12 @@ private slots:
         s.window->ComboBox1Change(0);
 
         QCOMPARE(dygn->Chart1->Series4->points().size(), 5);
-        // Breakfast, lunch, dinner, and the snack without time at 24 (hour 23's factor).
-        QVERIFY(near(barTops(dygn->Chart1->Series3), {{7.25, 24}, {11.75, 20}, {17.75, 8}, {23.75, 16}}));
+        // Breakfast, lunch and dinner; the snack without time gets no dose, its carbohydrates are
+        // said apart.
+        QVERIFY(near(barTops(dygn->Chart1->Series3), {{7.25, 24}, {11.75, 20}, {17.75, 8}}));
+        QVERIFY(dygn->LabelUtanKlockslag->isVisible());
+        QCOMPARE(dygn->LabelUtanKlockslag->text(),
+                 s.state.texts.text(u"program.DayProfileUntimedCarbs").arg(QStringLiteral("60")));
         saveScreenshot(*dygn, QStringLiteral("TFormDygn"));
         saveScreenshot(*glukos, QStringLiteral("TFormGlukos"));
         saveScreenshot(*counting, QStringLiteral("TFormKolhydratrakning_day"));
@@ -499,10 +512,62 @@ private slots:
         QCOMPARE(factors->StringGrid1->Cells(1, 1), QString());
         QCOMPARE(factors->StringGrid1->Cells(1, 12), QStringLiteral("15"));
         QCOMPARE(dygn->Chart1->Series4->points().size(), 5);
-        QCOMPARE(barTops(dygn->Chart1->Series3).size(), 4);
+        QCOMPARE(barTops(dygn->Chart1->Series3).size(), 3);
         QVERIFY(!s.state.files.ComputationChanged);
         s.window->ComboBox1Change(2);
         QCOMPARE(glukos->StringGrid1->Cells(1, 1), QStringLiteral("12,4"));
+    }
+
+    // The same limits in the counting window and the 24-hour view: a factor outside 1 to 150 g
+    // per unit suggests nothing and is marked; a plausible one giving over 25 units for one meal
+    // or quarter-hour is shown in red to be checked.
+    void implausibleFactorsAndLargeDosesInBothWindows()
+    {
+        Started s;
+        s.put(0, 1, 1, QStringLiteral("903"), QStringLiteral("12.00")); // lunch: 75 g carbohydrates
+        s.window->Recalculate();
+        TFormDygn *dygn = s.openDayProfile();
+        dygn->CheckBoxKolhberakning->click();
+        s.button("ButtonInsulin")->click();
+        auto *counting = s.child<TFormKolhydratrakning>("TFormKolhydratrakning");
+        auto *factors = s.child<TFormKolhkvot>("TFormKolhkvot");
+
+        type(factors->StringGrid1, 1, 13, QStringLiteral("0,05")); // hour 12
+        type(counting->StringGrid1, 2, 2, QStringLiteral("0,05"));
+        QVERIFY(dygn->Profile().insulin.isEmpty());
+        QVERIFY(factors->StringGrid1->isMarked(1, 13));
+        QVERIFY(!factors->StringGrid1->isMarked(1, 12));
+        QVERIFY(factors->LabelFaktorVarning->isVisible());
+        QCOMPARE(counting->StringGrid1->Cells(3, 2), QString());
+        QVERIFY(counting->StringGrid1->isMarked(2, 2));
+        QVERIFY(counting->LabelKvotVarning->isVisible());
+        QVERIFY(!counting->Chart1->isVisible());
+        saveScreenshot(*factors, QStringLiteral("TFormKolhkvot_outside"));
+
+        type(factors->StringGrid1, 1, 13, QStringLiteral("2"));
+        type(counting->StringGrid1, 2, 2, QStringLiteral("2"));
+        QVERIFY(!factors->StringGrid1->isMarked(1, 13));
+        QVERIFY(!factors->LabelFaktorVarning->isVisible());
+        const QString dose = dec(37.5);
+        QCOMPARE(dygn->Chart1->markTexts(DayProfileChart::Insulin),
+                 QStringList{dose + " IE" + s.state.texts.text(u"program.DayProfileCheckFactor")});
+        QCOMPARE(dygn->Chart1->markWarnings(DayProfileChart::Insulin), QList<bool>{true});
+        QCOMPARE(counting->StringGrid1->Cells(3, 2),
+                 dose + u' ' + s.state.texts.text(u"program.CheckFactor"));
+        QVERIFY(counting->StringGrid1->isMarked(3, 2));
+        QVERIFY(!counting->StringGrid1->isMarked(2, 2));
+        QVERIFY(counting->LabelKvotVarning->isVisible());
+        saveScreenshot(*counting, QStringLiteral("TFormKolhydratrakning_large"));
+        saveScreenshot(*dygn, QStringLiteral("TFormDygn_large"));
+
+        type(factors->StringGrid1, 1, 13, QStringLiteral("15"));
+        type(counting->StringGrid1, 2, 2, QStringLiteral("15"));
+        QCOMPARE(dygn->Chart1->markWarnings(DayProfileChart::Insulin), QList<bool>{false});
+        QCOMPARE(counting->StringGrid1->Cells(3, 2), dec(5.0));
+        QVERIFY(!counting->StringGrid1->isMarked(3, 2));
+        QVERIFY(!counting->LabelKvotVarning->isVisible());
+        QVERIFY(counting->LabelForslag->isVisible()); // the advisory notice stays
+        QVERIFY(factors->LabelForslag->isVisible());
     }
 
     void aNewPatientStartsWithoutTheFactorsOfTheOneBefore()
