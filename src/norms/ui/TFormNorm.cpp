@@ -4,6 +4,7 @@
 #include "base/NumberText.h"
 #include "norms/NormTable.h"
 #include "norms/StandardNorms.h"
+#include "norms/ui/ChooseByName.h"
 #include "widgets/Dialogs.h"
 #include "widgets/EditLock.h"
 #include "widgets/WindowTexts.h"
@@ -87,8 +88,11 @@ TFormNorm::TFormNorm(ProgramState &programState, QWidget *parent)
     resize(900, 480);
 
     connect(ButtonAndra, &QPushButton::clicked, this, &TFormNorm::UnlockNormTable);
-    connect(DBGridNorm, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
-        if (!unlocked)
+    // Unlocked, a double-click on a value edits it; on the name it still chooses the norm, so
+    // that a norm just corrected or added can be used at once.
+    KeepNameColumnForChoosing(DBGridNorm, 1);
+    connect(DBGridNorm, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
+        if (!unlocked || column == 1)
             ChooseStandardNorm(row);
     });
     connect(DBGridNorm, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
