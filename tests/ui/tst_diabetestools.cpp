@@ -552,8 +552,9 @@ private slots:
         QCOMPARE(dygn->Chart1->markTexts(DayProfileChart::Insulin),
                  QStringList{dose + " IE" + s.state.texts.text(u"program.DayProfileCheckFactor")});
         QCOMPARE(dygn->Chart1->markWarnings(DayProfileChart::Insulin), QList<bool>{true});
-        QCOMPARE(counting->StringGrid1->Cells(3, 2),
-                 dose + u' ' + s.state.texts.text(u"program.CheckFactor"));
+        QCOMPARE(counting->StringGrid1->Cells(3, 2), dose); // the note under the grid says why it is red
+        QCOMPARE(counting->StringGrid1->item(StringGrid::tableRow(2), 3)->toolTip(),
+                 s.state.texts.text(u"program.CheckFactor"));
         QVERIFY(counting->StringGrid1->isMarked(3, 2));
         QVERIFY(!counting->StringGrid1->isMarked(2, 2));
         QVERIFY(counting->LabelKvotVarning->isVisible());

@@ -56,7 +56,7 @@ void DiabetesGrid::setEditable(int column, int row, bool editable)
     filling = false;
 }
 
-void DiabetesGrid::markCell(int column, int row, bool warning)
+void DiabetesGrid::markCell(int column, int row, bool warning, const QString &note)
 {
     QTableWidgetItem *it = item(tableRow(row), column);
     if (!it || isMarked(column, row) == warning)
@@ -65,6 +65,7 @@ void DiabetesGrid::markCell(int column, int row, bool warning)
     it->setData(Qt::UserRole, warning);
     it->setBackground(warning ? QBrush(QColor(0xFF, 0xD0, 0xD0)) : QBrush());
     it->setForeground(warning ? QBrush(QColor(0xA0, 0x00, 0x00)) : QBrush());
+    it->setToolTip(warning ? note : QString());
     filling = false;
 }
 

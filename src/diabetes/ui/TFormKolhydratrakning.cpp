@@ -129,11 +129,11 @@ void TFormKolhydratrakning::ComputeCarbCounting()
         StringGrid1->fillCell(1, r, shown.rows[r].carbsText);
         StringGrid1->fillCell(RatioColumn, r, state.diabetes.carbohydrateRatio[r]);
         StringGrid1->markCell(RatioColumn, r, shown.rows[r].ratio == FactorCheck::OutOfRange);
+        // A large dose stays a plain number in its (narrow) cell, in red; the note under the grid
+        // asks for the factor to be checked.
         const bool large = shown.rows[r].largeDose;
-        StringGrid1->fillCell(3, r,
-                              large ? shown.rows[r].doseText + u' ' + t.text(u"program.CheckFactor")
-                                    : shown.rows[r].doseText);
-        StringGrid1->markCell(3, r, large);
+        StringGrid1->fillCell(3, r, shown.rows[r].doseText);
+        StringGrid1->markCell(3, r, large, t.text(u"program.CheckFactor"));
     }
     QStringList notes;
     if (shown.anyRatioOutOfRange)
