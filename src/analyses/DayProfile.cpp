@@ -4,6 +4,8 @@
 
 namespace {
 
+constexpr int Untimed = CalculationResults::TimeSlots - 1; // the rows without a clock time
+
 QString fixed(const QLocale &locale, double value, int decimals)
 {
     return locale.toString(value, 'f', std::clamp(decimals, 0, 9));
@@ -36,22 +38,29 @@ DayProfile ComputeDayProfile(const DayProfileInput &in, const QLocale &locale)
         const int carbs = Nutrient::index(Nutrient::Carbohydrate);
         const int doseDecimals = in.catalogue.Decimals[Nutrient::Carbohydrate];
         const QString insulinUnit = in.texts.text(u"program.DayProfileInsulinMark");
-        for (int s = 0; s < CalculationResults::TimeSlots; ++s) {
+        const QString checkFactor = in.texts.text(u"program.DayProfileCheckFactor");
+        for (int s = 0; s < Untimed; ++s) {
             const float c = in.timeSlotSums[s][carbs];
             const float ratio = (*in.slotCarbRatio)[s];
-            if (!(c >= 0.0001f && ratio >= 0.001f))
+            if (!(c >= 0.0001f && IsUsableFactor(ratio)))
                 continue;
             const float dose = c / ratio;
-            // The bar stands a quarter-hour before the food: the dose is taken before eating.
-            out.insulin.append({s, (s - 1) / 4.0, double(dose * in.insulinScale),
-                                fixed(l, dose, doseDecimals) + insulinUnit});
+            const bool large = IsLargeDose(dose);
+            // The bar stands a quarter-hour before the food: the dose is taken before eating. For
+            // food eaten in the day's first quarter-hour that would be before the axis: it stands at 0.
+            out.insulin.append(
+                {s, std::max(0, s - 1) / 4.0, double(dose * in.insulinScale),
+                 fixed(l, dose, doseDecimals) + insulinUnit + (large ? checkFactor : QString()), large});
         }
+        const float untimed = in.timeSlotSums[Untimed][carbs];
+        if (untimed >= 0.5f)
+            out.untimedCarbs = in.texts.text(u"program.DayProfileUntimedCarbs").arg(fixed(l, untimed, 0));
     }
 
     if (in.glucose) {
         const QString glucoseUnit = in.texts.text(u"program.DayProfileGlucoseMark");
         for (const DiabetesReading &r : *in.glucose)
-            out.glucose.append({r.hours, r.value / 0.2, (r.label + glucoseUnit).left(17)});
+            out.glucose.append({r.hours, r.value / 0.2, r.label + glucoseUnit});
     }
     return out;
 }

@@ -18,7 +18,8 @@ struct DayProfileBar {
     int slot = 0; // the quarter-hour of the food (96: rows without a clock time)
     double x = 0;
     double height = 0;
-    QString mark; // the bar's label
+    QString mark;         // the bar's label
+    bool warning = false; // a suggested dose large enough to have the factor checked
 };
 
 struct DayProfilePoint {
@@ -31,8 +32,11 @@ struct DayProfile {
     // Each slot's share of the day's total of the nutrient, in %, as the last drawing had it.
     std::array<float, CalculationResults::TimeSlots> SlotPercent{};
     QList<DayProfileBar> food;      // at x = slot / 4; rows without a time at 24
-    QList<DayProfileBar> insulin;   // a quarter-hour before the food they cover
+    QList<DayProfileBar> insulin;   // a quarter-hour before the food they cover, not before 0
     QList<DayProfilePoint> glucose; // the counted readings, y = mmol/l / 0.2
+    // While doses are suggested: the carbohydrates of the rows without a clock time, which get
+    // none (when the food was eaten is unknown), said apart. Empty when there are none.
+    QString untimedCarbs;
 };
 
 struct DayProfileInput {

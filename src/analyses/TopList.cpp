@@ -2,6 +2,7 @@
 
 #include "base/NumberText.h"
 #include "food/FoodRegisters.h"
+#include "food/RegisterChanges.h"
 #include "food/RegisterLayout.h"
 #include "food/SwedishOrder.h"
 
@@ -120,11 +121,14 @@ Result<std::vector<Food>> ReadFoods(const QSqlDatabase &db, const QString &table
     const RegisterLayout::Kind kind = RegisterLayout::kindOf(table);
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    const QString sql = QStringLiteral("SELECT %1, %2, %3 FROM %4 ORDER BY rowid")
+    // The register as the user sees it: a delivered food changed, deleted or added by the user
+    // counts as changed, deleted or added here too. (The lines are ordered afterwards by amount
+    // and name, so the order rows are read in does not matter.)
+    const QString sql = QStringLiteral("SELECT %1, %2, %3 FROM %4")
                             .arg(RegisterLayout::quoted(RegisterLayout::field(kind, 2).name),
                                  RegisterLayout::quoted(RegisterLayout::field(kind, 3).name),
                                  RegisterLayout::quoted(RegisterLayout::field(kind, nutrient).name),
-                                 RegisterLayout::quoted(table));
+                                 RegisterChanges::rowsSource(db, table));
     if (!query.prepare(sql) || !query.exec())
         return R::failure(
             QStringLiteral("Kan ej läsa registret %1: %2").arg(table, query.lastError().text()));

@@ -170,6 +170,8 @@ int activity(Session &s, const QStringList &args, QTextStream &out, QTextStream 
     }
     applyIdeal(o, s.settings);
     const ActivityResult result = ComputeActivityNorm(in, s.rows, s.settings, s.norm);
+    if (!result.refusal.isEmpty())
+        return refused(BuilderOutcome::refused(result.refusal), err);
     if (!result.note.isEmpty())
         err << "Obs: " << result.note << '\n';
     printNorm(out, s.norm, s.catalogue);

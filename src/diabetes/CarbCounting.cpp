@@ -1,7 +1,5 @@
 #include "diabetes/CarbCounting.h"
 
-#include "base/NumberText.h"
-
 CarbCounting ComputeCarbCounting(const std::array<float, CarbCounting::Meals> &mealCarbs, float dayCarbs,
                                  const std::array<QString, CarbCounting::Rows + 1> &ratioTexts,
                                  const std::array<QString, CarbCounting::Rows + 1> &shortLabels,
@@ -15,14 +13,18 @@ CarbCounting ComputeCarbCounting(const std::array<float, CarbCounting::Meals> &m
         const float carbs = r <= CarbCounting::Meals ? mealCarbs[r - 1] : dayCarbs;
         CarbCountingRow &row = out.rows[r];
         row.carbsText = carbs < 0.1f ? QString() : l.toString(double(carbs), 'f', 0);
-        const float ratio = TextToNumber(ratioTexts[r]);
-        row.dose = ratio > 0.1f ? carbs / ratio : 0.0f;
+        // The same limits as the hourly factors of the 24-hour view: one rule for every suggestion.
+        row.ratio = CheckFactor(ratioTexts[r]);
+        row.dose = row.ratio == FactorCheck::Usable ? carbs / UsableFactor(ratioTexts[r]) : 0.0f;
+        row.largeDose = r <= CarbCounting::Meals && IsLargeDose(row.dose);
         row.doseText = l.toString(double(row.dose), 'f', 1);
         if (row.doseText == noDose)
             row.doseText.clear();
         row.barLabel = shortLabels[r] + u' ' + row.doseText;
         if (!row.doseText.isEmpty())
             out.showChart = true;
+        out.anyRatioOutOfRange = out.anyRatioOutOfRange || row.ratio == FactorCheck::OutOfRange;
+        out.anyLargeDose = out.anyLargeDose || row.largeDose;
     }
     return out;
 }

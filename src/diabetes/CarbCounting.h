@@ -1,5 +1,6 @@
 #pragma once
 
+#include "diabetes/CarbFactors.h"
 #include "diabetes/DiabetesEntries.h"
 
 #include <QLocale>
@@ -10,9 +11,11 @@
 // (row 10).
 struct CarbCountingRow {
     QString carbsText; // "Kolh. g": whole grams, empty below 0.1 g
-    float dose = 0;    // carbohydrates / ratio in insulin units; 0 without a ratio above 0.1
+    float dose = 0;    // carbohydrates / ratio in insulin units; 0 without a usable ratio
     QString doseText;  // "Insulindos": one decimal, empty when it is 0.0
     QString barLabel;  // the row's short label, a blank and the dose text
+    FactorCheck ratio = FactorCheck::None;
+    bool largeDose = false; // a meal's dose above DoseLimits::LargeDose (the whole day is not one dose)
 };
 
 struct CarbCounting {
@@ -21,6 +24,8 @@ struct CarbCounting {
     std::array<CarbCountingRow, Rows + 1> rows;                // row 0 unused
     // The chart is shown exactly when some row has a dose.
     bool showChart = false;
+    bool anyRatioOutOfRange = false;
+    bool anyLargeDose = false;
 };
 
 // Each meal's insulin dose by the carbohydrate method: its carbohydrates divided by the

@@ -3,14 +3,35 @@
 #include "base/NumberText.h"
 #include "diabetes/DiabetesReadings.h"
 
+FactorCheck CheckFactor(QStringView text)
+{
+    if (text.trimmed().isEmpty())
+        return FactorCheck::None;
+    return IsUsableFactor(TextToNumber(text)) ? FactorCheck::Usable : FactorCheck::OutOfRange;
+}
+
+float UsableFactor(QStringView text)
+{
+    const float f = TextToNumber(text);
+    return IsUsableFactor(f) ? f : 0.0f;
+}
+
+bool IsUsableFactor(float factor)
+{
+    return factor >= DoseLimits::MinFactor && factor <= DoseLimits::MaxFactor;
+}
+
+bool IsLargeDose(float dose)
+{
+    return dose > DoseLimits::LargeDose;
+}
+
 SlotCarbRatio LoadSlotCarbRatio(const HourlyFactors &factors)
 {
     SlotCarbRatio ratio{};
-    // In increasing hours, each hour writes its four quarters and the first quarter of the next
-    // hour, which that hour then overwrites: so hour 23 is left holding slot 96.
     for (int h = 0; h < 24; ++h) {
-        const float f = TextToNumber(factors[h + 1]);
-        for (int s = 4 * h; s <= 4 * h + 4; ++s)
+        const float f = UsableFactor(factors[h + 1]);
+        for (int s = 4 * h; s < 4 * h + 4; ++s)
             ratio[s] = f;
     }
     return ratio;
@@ -28,7 +49,8 @@ std::optional<QString> CarbFactorBy500Rule(QStringView numerator, QStringView da
                                            const QLocale &locale)
 {
     const float dose = TextToNumber(dailyDose);
-    if (!(dose > 1.0f))
+    const float top = TextToNumber(numerator);
+    if (!(dose > 1.0f) || !(top > 0.0f))
         return std::nullopt;
-    return OneDecimalText(double(TextToNumber(numerator)) / double(dose), locale);
+    return OneDecimalText(double(top) / double(dose), locale);
 }

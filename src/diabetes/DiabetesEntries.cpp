@@ -1,5 +1,7 @@
 #include "diabetes/DiabetesEntries.h"
 
+#include <algorithm>
+
 namespace {
 
 void appendPairs(QStringList &lines, const char *tag,
@@ -39,6 +41,19 @@ void DiabetesEntries::clearDays()
 {
     glucose = {};
     insulin = {};
+}
+
+void DiabetesEntries::clearFactors()
+{
+    carbohydrateRatio = {};
+    carbohydrateFactor = {};
+}
+
+bool DiabetesEntries::hasFactors() const
+{
+    const auto set = [](const QString &text) { return !text.trimmed().isEmpty(); };
+    return std::any_of(carbohydrateRatio.cbegin(), carbohydrateRatio.cend(), set) ||
+           std::any_of(carbohydrateFactor.cbegin(), carbohydrateFactor.cend(), set);
 }
 
 QString DiabetesFieldText(const QString &typed, qsizetype maxLength)

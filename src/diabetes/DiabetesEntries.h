@@ -27,8 +27,11 @@ struct DiabetesEntries {
 
     void clear() { *this = DiabetesEntries{}; }
     // A new Computation starts without glucose and insulin entries. The carbohydrate ratios and
-    // the hourly factors are the user's working values: they stay until a file brings others.
+    // the hourly factors describe a person: whether they go too is the user's choice.
     void clearDays();
+    void clearFactors();
+    // Whether any ratio or hourly factor holds more than blanks.
+    bool hasFactors() const;
 };
 
 // A typed text as the entries keep it. The saved line separates its fields with "/", so a "/"

@@ -67,5 +67,5 @@ QString OneDecimalText(double value, const QLocale &locale)
         const double step = std::pow(10.0, std::floor(std::log10(std::fabs(value))) - 2);
         rounded = std::round(value / step) * step;
     }
-    return l.toString(rounded, 'f', 1).left(12);
+    return l.toString(rounded, 'f', 1);
 }

@@ -39,5 +39,5 @@ QList<DiabetesReading> RecomputeInsulin(const DiabetesEntries &entries, int day,
                                         const QLocale &locale = QLocale());
 
 // A value rounded to three significant digits and written with one decimal in the locale's
-// form, at most 12 characters: 5.8 "5.8", 500 / 60 "8.3", 12.34 "12.3".
+// form, never cut: 5.8 "5.8", 500 / 60 "8.3", 12.34 "12.3".
 QString OneDecimalText(double value, const QLocale &locale = QLocale());

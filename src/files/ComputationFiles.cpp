@@ -96,6 +96,9 @@ OpenOutcome Read(const Document &doc, const QString &fileName)
 {
     OpenOutcome out;
     Computation &c = doc.computation;
+    // A file's diabetes entries are its own: where it has no ratio or factor (an older layout, a
+    // file cut short), none from the Computation before may stand in for them and suggest doses.
+    doc.diabetes.clear();
 
     if (auto notes = TextFile::readLines(CompanionPath(fileName, QStringLiteral(".txt"))))
         c.InfoText = notes->join(u'\n');

@@ -2,6 +2,7 @@
 
 #include "base/NumberText.h"
 #include "base/TextFile.h"
+#include "norms/InputLimits.h"
 #include "norms/NormBands.h"
 #include "norms/NormCompanionFile.h"
 
@@ -142,6 +143,13 @@ QString InstallActivityNorm(const ActivityInputs &inputs, const ActivityResult &
 ActivityResult ComputeActivityNorm(ActivityInputs &inputs, const QList<StandardNormRow> &standardRows,
                                    const MealSettings &settings, ActiveNorm &norm)
 {
+    for (const auto &[text, range] :
+         {std::pair{&inputs.age, InputLimits::Age}, {&inputs.weight, InputLimits::Weight}})
+        if (QString refusal = OutsideRange(*text, range); !refusal.isEmpty()) {
+            ActivityResult refused;
+            refused.refusal = refusal;
+            return refused;
+        }
     ActivityResult result = ComputeActivity(inputs);
     inputs.bmr = result.bmr;
     const QString note = InstallActivityNorm(inputs, result, standardRows, settings, norm);

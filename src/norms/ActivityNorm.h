@@ -30,6 +30,9 @@ struct ActivityResult {
     float dayEnergyTotal = 0;                    // bmr + activityTotal
     int minutesLeft = 1440;                      // may be negative
     QString note;
+    // Why no norm was built: the age or weight lay outside its range (InputLimits). Empty when
+    // the norm was built.
+    QString refusal;
 };
 
 // ComputeBMR and every row's rate and extra energy.
@@ -51,7 +54,8 @@ QString InstallActivityNorm(const ActivityInputs &inputs, const ActivityResult &
                             const QList<StandardNormRow> &standardRows, const MealSettings &settings,
                             ActiveNorm &norm);
 
-// Every change of the activity window: compute, install, remember the basal rate.
+// Every change of the activity window: compute, install, remember the basal rate. Inputs outside
+// their ranges build nothing (the norm and the basal rate stay) and say why in `refusal`.
 ActivityResult ComputeActivityNorm(ActivityInputs &inputs, const QList<StandardNormRow> &standardRows,
                                    const MealSettings &settings, ActiveNorm &norm);
 

@@ -1,6 +1,7 @@
 #include "norms/HarrisNorm.h"
 
 #include "base/NumberText.h"
+#include "norms/InputLimits.h"
 #include "norms/NormBands.h"
 #include "norms/NormCompanionFile.h"
 
@@ -92,6 +93,17 @@ EnergyEquation EquationFromWord(const QString &word, bool *known)
     return EnergyEquation::HarrisBenedict;
 }
 
+QString HarrisInputsRefusal(const HarrisInputs &inputs)
+{
+    for (const auto &[text, range] : {std::pair{&inputs.age, InputLimits::Age},
+                                      {&inputs.weight, InputLimits::Weight},
+                                      {&inputs.height, InputLimits::Height},
+                                      {&inputs.factor, InputLimits::ActivityFactor}})
+        if (QString refusal = OutsideRange(*text, range); !refusal.isEmpty())
+            return refusal;
+    return {};
+}
+
 HarrisResult ComputeHarrisBenedict(const HarrisInputs &inputs)
 {
     HarrisResult r;
@@ -99,7 +111,7 @@ HarrisResult ComputeHarrisBenedict(const HarrisInputs &inputs)
     const float w = TextToNumber(inputs.weight);
     const float h = TextToNumber(inputs.height);
     const float f = TextToNumber(inputs.factor);
-    r.valid = a > 9 && w > 9 && h > 100 && f > 0.9f;
+    r.valid = a > 9 && w > 9 && h > 100 && f > 0.9f && HarrisInputsRefusal(inputs).isEmpty();
     if (r.valid) {
         r.energy = RestingEnergy(inputs.equation, inputs.sex, a, w, h) * f;
         if (inputs.kiloJoules)
@@ -125,6 +137,8 @@ BuilderOutcome InstallHarrisNorm(const HarrisInputs &inputs, const QString &ener
     int age = 0;
     if (!IsWholeNumber(inputs.age, &age))
         return BuilderOutcome::refused(QStringLiteral("Skriv ålder som ett heltal."));
+    if (const QString refusal = HarrisInputsRefusal(inputs); !refusal.isEmpty())
+        return BuilderOutcome::refused(refusal);
     double shown = 0;
     if (!IsPlainNumber(energyText, &shown))
         return BuilderOutcome::refused(QStringLiteral("Uppgifterna ej korrekt ifyllda."));

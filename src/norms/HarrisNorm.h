@@ -45,10 +45,16 @@ struct HarrisResult {
     QString bmiText; // "BMI 24.7", or "- - -"
 };
 
-// Every key release in the input grid and a click in either radio group.
+// The message for the first of age, weight, height and activity factor outside its range
+// (InputLimits), or empty.
+QString HarrisInputsRefusal(const HarrisInputs &inputs);
+
+// Every key release in the input grid and a click in either radio group. No energy from inputs
+// outside their ranges.
 HarrisResult ComputeHarrisBenedict(const HarrisInputs &inputs);
 
-// "OK": refuses an age that is no whole number and an energy field without a number; installs
+// "OK": refuses an age that is no whole number, inputs outside their ranges and an energy field
+// without a number; installs
 // the shown energy (so the rounded number) on the standard row's 72 values. The
 // SelectedStandardNorm stays.
 BuilderOutcome InstallHarrisNorm(const HarrisInputs &inputs, const QString &energyText,

@@ -1,6 +1,7 @@
 #include "norms/KetogenicNorm.h"
 
 #include "base/NumberText.h"
+#include "norms/InputLimits.h"
 #include "norms/NormBands.h"
 #include "norms/NormCompanionFile.h"
 
@@ -41,6 +42,18 @@ KetoResult KetogenicResult(const KetoInputs &inputs, int mealCount)
     return r;
 }
 
+QString KetoInputsRefusal(const KetoInputs &inputs)
+{
+    for (const auto &[text, range] : {std::pair{&inputs.age, InputLimits::Age},
+                                      {&inputs.weight, InputLimits::Weight},
+                                      {&inputs.kcalPerKg, InputLimits::KcalPerKg},
+                                      {&inputs.proteinPerKg, InputLimits::ProteinPerKg},
+                                      {&inputs.ratio, InputLimits::KetogenicRatio}})
+        if (QString refusal = OutsideRange(*text, range); !refusal.isEmpty())
+            return refusal;
+    return {};
+}
+
 BuilderOutcome ComputeKetogenic(KetoInputs &inputs, NormBuilderState &builders,
                                 const QList<StandardNormRow> &standardRows,
                                 const NutrientCatalogue &catalogue, KetoResult *result)
@@ -48,6 +61,8 @@ BuilderOutcome ComputeKetogenic(KetoInputs &inputs, NormBuilderState &builders,
     int age = 0;
     if (!IsWholeNumber(inputs.age, &age))
         return BuilderOutcome::refused(QStringLiteral("Skriv ålder som ett heltal."));
+    if (const QString refusal = KetoInputsRefusal(inputs); !refusal.isEmpty())
+        return BuilderOutcome::refused(refusal);
     BuilderOutcome out;
     builders.MealCount = mealCountOf(inputs);
     const KetoResult r = KetogenicResult(inputs, builders.MealCount);

@@ -25,6 +25,10 @@ struct KetoResult {
 // The result grid's cell text: two decimals.
 QString KetoCellText(float value);
 
+// The message for the first of age, weight, energy and protein per kg and the ratio outside its
+// range (InputLimits), or empty.
+QString KetoInputsRefusal(const KetoInputs &inputs);
+
 // Every key release in the input grid and after a ketogenic file was read: refuses an age that
 // is no whole number; otherwise the result, MealCount, SexText and the norm grid's value row
 // from the standard row (the user's edits in it are replaced).

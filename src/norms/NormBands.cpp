@@ -29,10 +29,13 @@ const QList<AgeBand> &AgeBands(BandTable table)
     static const QList<AgeBand> own = withChildren(adultBands());
     static const QList<AgeBand> personal = {{11, 14, 1, 11}, {15, 18, 2, 12}, {19, 30, 3, 13},
                                             {31, 60, 4, 14}, {61, 75, 5, 15}, {76, 110, 6, 16}};
-    // The two sexes have different limits here; each entry holds one sex's number, the other 0.
+    // The two sexes have different limits from 10 years; each of those entries holds one sex's
+    // number, the other 0. The diet is mostly given to children: under ten they take the
+    // children's rows, as the other builders do, not those of 10 to 13-year-olds.
     static const QList<AgeBand> ketogenic = {
-        {0, 14, 1, 0},  {15, 18, 2, 0},  {19, 30, 3, 0},  {31, 60, 4, 0},  {61, 75, 5, 0},  {76, 110, 6, 0},
-        {0, 13, 0, 11}, {14, 17, 0, 12}, {18, 30, 0, 13}, {31, 60, 0, 14}, {61, 74, 0, 15}, {75, 110, 0, 16}};
+        {2, 5, 24, 24},  {6, 9, 25, 25},  {10, 14, 1, 0},  {15, 18, 2, 0},  {19, 30, 3, 0},
+        {31, 60, 4, 0},  {61, 75, 5, 0},  {76, 110, 6, 0}, {10, 13, 0, 11}, {14, 17, 0, 12},
+        {18, 30, 0, 13}, {31, 60, 0, 14}, {61, 74, 0, 15}, {75, 110, 0, 16}};
     switch (table) {
     case BandTable::Activity:
     case BandTable::OwnEnergy:

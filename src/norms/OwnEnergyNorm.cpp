@@ -1,6 +1,7 @@
 #include "norms/OwnEnergyNorm.h"
 
 #include "base/NumberText.h"
+#include "norms/InputLimits.h"
 #include "norms/NormBands.h"
 #include "norms/NormCompanionFile.h"
 
@@ -18,6 +19,18 @@ QString OwnEnergySumText(const OwnEnergyInputs &inputs)
     return QString::number(std::lround(sum)) + u'%';
 }
 
+QString OwnEnergyInputsRefusal(const OwnEnergyInputs &inputs)
+{
+    for (const auto &[text, range] : {std::pair{&inputs.age, InputLimits::Age},
+                                      {&inputs.kcal, InputLimits::DayEnergy},
+                                      {&inputs.protein, InputLimits::EnergyPercent},
+                                      {&inputs.fat, InputLimits::EnergyPercent},
+                                      {&inputs.carbohydrate, InputLimits::EnergyPercent}})
+        if (QString refusal = OutsideRange(*text, range); !refusal.isEmpty())
+            return refusal;
+    return {};
+}
+
 BuilderOutcome RefreshOwnNormPreview(OwnEnergyInputs &inputs, NormBuilderState &builders,
                                      const QList<StandardNormRow> &standardRows,
                                      const NutrientCatalogue &catalogue)
@@ -25,6 +38,8 @@ BuilderOutcome RefreshOwnNormPreview(OwnEnergyInputs &inputs, NormBuilderState &
     int age = 0;
     if (!IsWholeNumber(inputs.age, &age))
         return BuilderOutcome::refused(QStringLiteral("Skriv ålder som ett heltal."));
+    if (const QString refusal = OwnEnergyInputsRefusal(inputs); !refusal.isEmpty())
+        return BuilderOutcome::refused(refusal);
     BuilderOutcome out;
     builders.SexText = SexText(inputs.sex);
     if (age < 2)

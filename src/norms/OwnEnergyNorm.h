@@ -17,6 +17,10 @@
 // "Summa energi%": the three percentages' sum, rounded, with "%".
 QString OwnEnergySumText(const OwnEnergyInputs &inputs);
 
+// The message for the first of age, energy and the three energy percentages outside its range
+// (InputLimits), or empty.
+QString OwnEnergyInputsRefusal(const OwnEnergyInputs &inputs);
+
 // Every key release in the input grid and a click in the sex group: the preview from the
 // standard row and the typed energy; the grid's value row is written anew (edits are replaced).
 // Refuses an age that is no whole number.

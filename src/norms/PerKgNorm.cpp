@@ -1,6 +1,7 @@
 #include "norms/PerKgNorm.h"
 
 #include "base/NumberText.h"
+#include "norms/InputLimits.h"
 #include "norms/NormBands.h"
 #include "norms/NormCompanionFile.h"
 #include "norms/PerKgTable.h"
@@ -10,6 +11,15 @@
 namespace {
 constexpr int FirstCellLine = 3; // 0-based: line 4
 } // namespace
+
+QString PerKgInputsRefusal(const PerKgInputs &inputs)
+{
+    for (const auto &[text, range] :
+         {std::pair{&inputs.age, InputLimits::Age}, {&inputs.weight, InputLimits::Weight}})
+        if (QString refusal = OutsideRange(*text, range); !refusal.isEmpty())
+            return refusal;
+    return {};
+}
 
 BuilderOutcome RefreshPerKgDayNorm(PerKgInputs &inputs, const StandardNormRow *perKgRow,
                                    NormBuilderState &builders, const QList<StandardNormRow> &standardRows,
@@ -23,6 +33,8 @@ BuilderOutcome RefreshPerKgDayNorm(PerKgInputs &inputs, const StandardNormRow *p
         return BuilderOutcome::refused(QStringLiteral("Skriv ålder som ett heltal."));
     if (!IsPlainNumber(inputs.weight, &weight))
         return BuilderOutcome::refused(QStringLiteral("Skriv vikten som ett heltal."));
+    if (const QString refusal = PerKgInputsRefusal(inputs); !refusal.isEmpty())
+        return BuilderOutcome::refused(refusal);
     BuilderOutcome out;
     builders.SexText = SexWord(inputs.sex);
     // Whole years: the years the person has completed.

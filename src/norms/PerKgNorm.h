@@ -12,6 +12,9 @@
 // weight; every other nutrient from the standard row for sex and age (NormKind
 // "kgkroppsviktnorm").
 
+// The message for age or weight outside its range (InputLimits), or empty.
+QString PerKgInputsRefusal(const PerKgInputs &inputs);
+
 // A double-click on a per-kg row, a key in the weight or age cell, a click in the sex group.
 // Nothing happens while either cell is empty; an age or weight typed with a decimal comma or not
 // as a number is refused. `perKgRow` may be null (no row chosen): the plain standard row.

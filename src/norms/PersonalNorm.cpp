@@ -1,6 +1,7 @@
 #include "norms/PersonalNorm.h"
 
 #include "base/NumberText.h"
+#include "norms/InputLimits.h"
 #include "norms/NormBands.h"
 #include "norms/NormCompanionFile.h"
 
@@ -98,6 +99,11 @@ BuilderOutcome InstallPersonalNorm(const PersonInputs &inputs, const QList<Stand
     if (!(TextToNumber(inputs.age) >= 11 && TextToNumber(inputs.weight) >= 20 &&
           TextToNumber(inputs.height) >= 100))
         return BuilderOutcome::refused(QStringLiteral("Personuppgifter ej godkända."));
+    for (const auto &[text, range] : {std::pair{&inputs.age, InputLimits::Age},
+                                      {&inputs.weight, InputLimits::Weight},
+                                      {&inputs.height, InputLimits::Height}})
+        if (QString refusal = OutsideRange(*text, range); !refusal.isEmpty())
+            return BuilderOutcome::refused(refusal);
     BuilderOutcome out;
     out.addNote(r.note);
     norm.NormKind = QStringLiteral("personnorm");

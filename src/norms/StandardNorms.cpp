@@ -80,6 +80,11 @@ QStringList ChooseStandardNorm(ActiveNorm &norm, const StandardNormRow &row)
 
 bool RefreshIdealEnergyFromNorm(const ActiveNorm &norm, MealSettings &settings)
 {
+    // A per-kg norm's protein follows the body weight, not a share of the energy (for a small
+    // child about 5 %): as the ideal distribution it would halve the protein of every activity,
+    // Harris or personal norm made after it.
+    if (norm.NormKind == u"kgkroppsviktnorm")
+        return false;
     const double protein = 1700.0 * at(norm, Nutrient::Protein);
     const double fat = 3700.0 * at(norm, Nutrient::Fat);
     const double carbohydrate = 1700.0 * at(norm, Nutrient::Carbohydrate) + 800.0 * at(norm, Nutrient::Fibre);

@@ -31,7 +31,8 @@ QStringList CheckNormEnergy(const ActiveNorm &norm);
 QStringList ChooseStandardNorm(ActiveNorm &norm, const StandardNormRow &row);
 
 // Derives the ideal energy distribution from the norm's protein, fat, carbohydrate and fibre.
-// Returns false (and changes nothing) when the norm holds no energy givers.
+// Returns false (and changes nothing) when the norm holds no energy givers, or is a per-kg norm,
+// whose energy givers follow the body weight rather than shares of the energy.
 bool RefreshIdealEnergyFromNorm(const ActiveNorm &norm, MealSettings &settings);
 
 // The ".norm" companion of a Computation: ten "reserv" lines, NormKind, NormCaption and the 72

@@ -9,6 +9,7 @@
 #include "norms/PerKgNorm.h"
 #include "norms/PerKgTable.h"
 #include "norms/PersonalNorm.h"
+#include "norms/StandardNorms.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -230,6 +231,13 @@ private slots:
         QCOMPARE(norm.NormCaption, QStringLiteral("Norm per kg kroppsvikt: Barn, egen   1140 kcal/dag"));
         QCOMPARE(message, QStringLiteral("Normen Barn, egen vald"));
         QCOMPARE(norm.NormKind, QStringLiteral("kgkroppsviktnorm"));
+
+        // Its protein follows the weight (here 11 % of the energy, for younger children about
+        // 5 %): taken as the ideal distribution it would go into every later energy norm.
+        MealSettings settings;
+        const auto ideal = settings.IdealEnergyDistribution;
+        QVERIFY(!RefreshIdealEnergyFromNorm(norm, settings));
+        QCOMPARE(settings.IdealEnergyDistribution, ideal);
     }
 
     void theWeightMustBeTypedWithAPoint_data()
@@ -303,7 +311,7 @@ private slots:
         QCOMPARE(KetoCellText(r.perMeal[0]), QStringLiteral("437.50"));
         QCOMPARE(KetoCellText(r.perMeal[1]), QStringLiteral("43.75"));
         QVERIFY(!r.carbohydrateNegative);
-        QCOMPARE(b.OwnNormPreview[calcium], standardRow(11).values[calcium]); // girls 10-13: the keto bands
+        QCOMPARE(b.OwnNormPreview[calcium], standardRow(25).values[calcium]); // children 6-9
         QCOMPARE(b.OwnNormPreview[carbohydrate], 6.25f);
         QCOMPARE(b.MealCount, 4);
         QCOMPARE(b.SexText, QStringLiteral("Kvinna "));

@@ -142,6 +142,65 @@ private slots:
         QCOMPARE(p.insulin[0].height, 2.0 * 4);
     }
 
+    void foodWithoutAClockTimeGetsNoDoseButIsSaidApart()
+    {
+        Fixture f;
+        f.eat(96, Nutrient::Carbohydrate, 13.3f); // no clock time
+        f.eat(92, Nutrient::Carbohydrate, 20);    // 23.00
+        HourlyFactors factors;
+        factors[24] = QStringLiteral("10"); // hour 23
+        const SlotCarbRatio ratios = LoadSlotCarbRatio(factors);
+        DayProfileInput in = f.input();
+        in.slotCarbRatio = &ratios;
+        const DayProfile p = ComputeDayProfile(in);
+        QCOMPARE(p.insulin.size(), 1);
+        QCOMPARE(p.insulin[0].slot, 92);
+        QCOMPARE(p.untimedCarbs, f.texts.text(u"program.DayProfileUntimedCarbs").arg(QStringLiteral("13")));
+        QVERIFY(p.untimedCarbs.contains(QStringLiteral("13 g")));
+        // Without suggestions there is nothing to say apart.
+        QVERIFY(ComputeDayProfile(f.input()).untimedCarbs.isEmpty());
+    }
+
+    void aDoseForTheFirstQuarterHourStandsOnTheAxis()
+    {
+        Fixture f;
+        f.eat(0, Nutrient::Carbohydrate, 26); // 00:05
+        HourlyFactors factors;
+        factors[1] = QStringLiteral("10"); // hour 0
+        const SlotCarbRatio ratios = LoadSlotCarbRatio(factors);
+        DayProfileInput in = f.input();
+        in.slotCarbRatio = &ratios;
+        const DayProfile p = ComputeDayProfile(in);
+        QCOMPARE(p.insulin.size(), 1);
+        QCOMPARE(p.insulin[0].x, 0.0);
+        QCOMPARE(p.insulin[0].mark, dec(2.6, 1) + QStringLiteral(" IE"));
+    }
+
+    void aLargeSuggestionAsksForTheFactorToBeChecked_data()
+    {
+        QTest::addColumn<float>("carbs");
+        QTest::addColumn<bool>("large");
+        QTest::newRow("25 units") << 250.0f << false;
+        QTest::newRow("30 units") << 300.0f << true;
+    }
+    void aLargeSuggestionAsksForTheFactorToBeChecked()
+    {
+        QFETCH(float, carbs);
+        QFETCH(bool, large);
+        Fixture f;
+        f.eat(48, Nutrient::Carbohydrate, carbs);
+        HourlyFactors factors;
+        factors[13] = QStringLiteral("10");
+        const SlotCarbRatio ratios = LoadSlotCarbRatio(factors);
+        DayProfileInput in = f.input();
+        in.slotCarbRatio = &ratios;
+        const DayProfile p = ComputeDayProfile(in);
+        QCOMPARE(p.insulin.size(), 1);
+        QCOMPARE(p.insulin[0].warning, large);
+        const QString dose = dec(carbs / 10, 1) + QStringLiteral(" IE");
+        QCOMPARE(p.insulin[0].mark, large ? dose + f.texts.text(u"program.DayProfileCheckFactor") : dose);
+    }
+
     void theGlucoseCurveUsesTheReadingsAndTheirLabels()
     {
         Fixture f;
@@ -159,8 +218,10 @@ private slots:
             QVERIFY(std::abs(p.glucose[k].y - heights[k]) < 1e-4);
         QVERIFY(std::abs(p.glucose[2].x - 18.25) < 1e-5);
         QCOMPARE(p.glucose[0].mark, dec(5.8, 1) + QStringLiteral(" mmol"));
-        // A label of 12 characters and its unit just fit the 17 of a mark.
-        QCOMPARE(p.glucose[3].mark, QStringLiteral("123000000000 mmol"));
+        // A number is never cut to fit a label: a cut one reads many times too small.
+        QLocale plain;
+        plain.setNumberOptions(QLocale::OmitGroupSeparator);
+        QCOMPARE(p.glucose[3].mark, plain.toString(123e9, 'f', 1) + QStringLiteral(" mmol"));
     }
 
     void theListLeavesOutNutrient18()

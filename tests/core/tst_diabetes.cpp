@@ -160,7 +160,7 @@ private slots:
     {
         QTest::addColumn<QString>("numerator");
         QTest::addColumn<QString>("dailyDose");
-        QTest::addColumn<QString>("factor"); // empty: the field keeps its text
+        QTest::addColumn<QString>("factor"); // empty: no factor, the field shows none
         QTest::newRow("500 and 60") << "500"
                                     << "60"
                                     << "8.3";
@@ -176,6 +176,18 @@ private slots:
         QTest::newRow("dose no number") << "500"
                                         << "sex"
                                         << "";
+        QTest::newRow("negative dose") << "500"
+                                       << "-5"
+                                       << "";
+        QTest::newRow("numerator 0") << "0"
+                                     << "50"
+                                     << "";
+        QTest::newRow("negative numerator") << "-500"
+                                            << "2"
+                                            << "";
+        QTest::newRow("a large factor is never cut") << "1e15"
+                                                     << "2"
+                                                     << "500000000000000.0";
     }
     void theFiveHundredRule()
     {
@@ -246,11 +258,11 @@ private slots:
         for (int r = 1; r <= 24; ++r)
             QCOMPARE(factors[r], r < 8 ? QString() : QStringLiteral("12"));
         const SlotCarbRatio ratio = LoadSlotCarbRatio(factors);
-        for (int s = 0; s < 97; ++s)
+        for (int s = 0; s < 96; ++s)
             QCOMPARE(ratio[s], s < 28 ? 0.0f : 12.0f);
     }
 
-    void eachHourCoversItsQuartersAndTheLastOneTheRowsWithoutTime()
+    void eachHourCoversItsQuartersAndTheRowsWithoutTimeHaveNoFactor()
     {
         HourlyFactors factors;
         for (int h = 0; h < 24; ++h)
@@ -258,7 +270,77 @@ private slots:
         const SlotCarbRatio ratio = LoadSlotCarbRatio(factors);
         for (int s = 0; s < 96; ++s)
             QCOMPARE(ratio[s], float(s / 4 + 1));
-        QCOMPARE(ratio[96], 24.0f);
+        QCOMPARE(ratio[96], 0.0f); // when such food is eaten is unknown: no dose for it
+    }
+
+    // One rule for the hourly factors of the 24-hour view and the meal ratios of the counting
+    // window: a dose is suggested from 1 to 150 g per unit; outside that nothing, and the typed
+    // text is pointed out.
+    void aFactorOutsideTheLimitsSuggestsNothingInEitherWindow_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("check");
+        QTest::addColumn<float>("factor");
+        const int none = int(FactorCheck::None), usable = int(FactorCheck::Usable),
+                  outside = int(FactorCheck::OutOfRange);
+        QTest::newRow("nothing") << "" << none << 0.0f;
+        QTest::newRow("blanks") << "   " << none << 0.0f;
+        QTest::newRow("lowest") << "1" << usable << 1.0f;
+        QTest::newRow("usual") << "10,5" << usable << 10.5f;
+        QTest::newRow("highest") << "150" << usable << 150.0f;
+        QTest::newRow("comma slip") << "0,05" << outside << 0.0f;
+        QTest::newRow("thousandth") << "0.001" << outside << 0.0f;
+        QTest::newRow("below 1") << "0.9" << outside << 0.0f;
+        QTest::newRow("above 150") << "151" << outside << 0.0f;
+        QTest::newRow("exponent") << "1e30" << outside << 0.0f;
+        QTest::newRow("zero") << "0" << outside << 0.0f;
+        QTest::newRow("negative") << "-10" << outside << 0.0f;
+        QTest::newRow("no number") << "tio" << outside << 0.0f;
+    }
+    void aFactorOutsideTheLimitsSuggestsNothingInEitherWindow()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, check);
+        QFETCH(float, factor);
+        QCOMPARE(int(CheckFactor(typed)), check);
+
+        HourlyFactors factors;
+        factors[13] = typed; // hour 12
+        QCOMPARE(LoadSlotCarbRatio(factors)[48], factor);
+
+        std::array<float, 9> meals{};
+        meals[1] = 72;
+        std::array<QString, 11> ratios;
+        ratios[2] = typed;
+        const CarbCounting c = ComputeCarbCounting(meals, 72, ratios, kShortLabels);
+        QCOMPARE(int(c.rows[2].ratio), check);
+        QCOMPARE(c.anyRatioOutOfRange, check == int(FactorCheck::OutOfRange));
+        QCOMPARE(c.rows[2].dose, factor > 0 ? 72 / factor : 0.0f);
+        QCOMPARE(c.rows[2].doseText.isEmpty(), factor == 0);
+    }
+
+    void aMealDoseAbove25UnitsIsFlagged_data()
+    {
+        QTest::addColumn<float>("carbs");
+        QTest::addColumn<bool>("large");
+        QTest::newRow("25 units") << 250.0f << false;
+        QTest::newRow("25.1 units") << 251.0f << true;
+        QTest::newRow("72 units") << 720.0f << true;
+    }
+    void aMealDoseAbove25UnitsIsFlagged()
+    {
+        QFETCH(float, carbs);
+        QFETCH(bool, large);
+        std::array<float, 9> meals{};
+        meals[0] = carbs;
+        std::array<QString, 11> ratios;
+        ratios[1] = QStringLiteral("10");
+        ratios[10] = QStringLiteral("1"); // the whole day is no single dose: never flagged
+        const CarbCounting c = ComputeCarbCounting(meals, carbs, ratios, kShortLabels);
+        QCOMPARE(c.rows[1].largeDose, large);
+        QCOMPARE(c.anyLargeDose, large);
+        QVERIFY(!c.rows[10].largeDose);
+        QVERIFY(!c.rows[1].doseText.isEmpty());
     }
 
     void aNewComputationKeepsTheRatiosAndFactors()

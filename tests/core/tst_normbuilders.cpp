@@ -171,6 +171,11 @@ private slots:
         QTest::newRow("keto: girl 14") << keto << 0 << 14 << 12 << false;
         QTest::newRow("keto: woman 75") << keto << 0 << 75 << 16 << false;
         QTest::newRow("keto: man 75") << keto << 1 << 75 << 5 << false;
+        QTest::newRow("keto: girl 3 takes the 2-5 row") << keto << 0 << 3 << 24 << false;
+        QTest::newRow("keto: boy 8 takes the 6-9 row") << keto << 1 << 8 << 25 << false;
+        QTest::newRow("keto: girl 10") << keto << 0 << 10 << 11 << false;
+        QTest::newRow("keto: boy 10") << keto << 1 << 10 << 1 << false;
+        QTest::newRow("keto: 1 year takes 2-5") << keto << 1 << 1 << 24 << true;
     }
     void theNormRowFollowsEachBuildersOwnBands()
     {

@@ -335,6 +335,42 @@ private slots:
         QTest::newRow("perkg 20,5 refused")
             << QStringList{"perkg", "--row", "1", "--sex", "kvinna", "--age", "7", "--weight", "20,5"} << 1
             << "Skriv vikten som ett heltal." << 0 << "";
+        // Inputs outside their ranges are refused by every builder, as in its window.
+        const QString age = QStringLiteral("Åldern ska vara ett tal mellan 0 och 120 år.");
+        const QString weight = QStringLiteral("Vikten ska vara ett tal mellan 1 och 400 kg.");
+        QTest::newRow("activity, negative weight")
+            << QStringList{"activity", "--sex", "kvinna", "--age", "34", "--weight", "-200"} << 1 << weight
+            << 0 << "";
+        QTest::newRow("activity, age 500")
+            << QStringList{"activity", "--sex", "kvinna", "--age", "500", "--weight", "62"} << 1 << age << 0
+            << "";
+        QTest::newRow("harris, age 500")
+            << QStringList{"harris", "--sex",    "kvinna", "--age",    "500", "--weight",
+                           "62",     "--height", "168",    "--factor", "1,5"}
+            << 1 << age << 0 << "";
+        QTest::newRow("harris, factor 3")
+            << QStringList{"harris", "--sex",    "kvinna", "--age",    "34", "--weight",
+                           "62",     "--height", "168",    "--factor", "3"}
+            << 1 << "Aktivitetsfaktorn ska vara ett tal mellan 1 och 2,5." << 0 << "";
+        QTest::newRow("own, negative energy")
+            << QStringList{"own", "--sex", "kvinna", "--age",          "35", "--kcal", "-2000", "--protein",
+                           "15",  "--fat", "30",     "--carbohydrate", "55"}
+            << 1 << "Energin ska vara ett tal mellan 100 och 10000 kcal/dag." << 0 << "";
+        QTest::newRow("person, 500 kg")
+            << QStringList{"person", "--sex", "kvinna", "--age", "40", "--weight", "500", "--height", "170"}
+            << 1 << weight << 0 << "";
+        QTest::newRow("perkg, negative weight")
+            << QStringList{"perkg", "--row", "5", "--sex", "kvinna", "--age", "40", "--weight", "-62"} << 1
+            << weight << 0 << "";
+        QTest::newRow("keto, negative weight") << QStringList{"keto",   "--sex",
+                                                              "kvinna", "--age",
+                                                              "8",      "--weight",
+                                                              "-25",    "--kcal-per-kg",
+                                                              "70",     "--protein-per-kg",
+                                                              "1.5",    "--ratio",
+                                                              "4",      "--meals",
+                                                              "3"}
+                                               << 1 << weight << 0 << "";
         // A bad command line: the option named, status 2.
         QTest::newRow("missing weight")
             << QStringList{"activity", "--sex", "man", "--age", "30"} << 2 << "--weight saknas" << 0 << "";

@@ -3,6 +3,7 @@
 #include "base/NumberText.h"
 #include "base/TextFile.h"
 #include "food/FoodRegisters.h"
+#include "food/RegisterRows.h"
 #include "support/RegisterFixture.h"
 
 #include <QTemporaryDir>
@@ -145,6 +146,23 @@ private slots:
                                       registers.table(FoodRegister::Egna).tableName(), 28);
         QVERIFY2(own.ok(), qPrintable(own.message));
         QCOMPARE(own->at(0).name, QStringLiteral("Min sallad"));
+
+        // The national table as the user sees it: a food changed, one deleted, one added.
+        RegisterRow salmon = **registers.row(FoodRegister::Brasol100, QStringLiteral("1"));
+        salmon[28 - 1] = QStringLiteral("5");
+        QVERIFY(registers.storeRow(FoodRegister::Brasol100, QStringLiteral("1"), salmon).ok);
+        QVERIFY(registers.removeRow(FoodRegister::Brasol100, QStringLiteral("2")).ok);
+        RegisterRow added = RegisterRows::emptyRow();
+        added[0] = QStringLiteral("u1");
+        added[1] = QStringLiteral("Min fisk");
+        added[28 - 1] = QStringLiteral("7");
+        QVERIFY(registers.storeRow(FoodRegister::Brasol100, QString(), added).ok);
+        auto seen = TopList::ReadFoods(registers.database().connection(), QStringLiteral("brasol100"), 28);
+        QVERIFY2(seen.ok(), qPrintable(seen.message));
+        QCOMPARE(names(TopList::Lines(*seen, false, true, QStringLiteral("µg"), {})),
+                 (QStringList{"Min fisk", "Lax"}));
+        QCOMPARE(TopList::Lines(*seen, false, true, QStringLiteral("µg"), {}).at(1).trimmed(),
+                 QStringLiteral("5.00 µg Lax"));
     }
 
     void printout_data()

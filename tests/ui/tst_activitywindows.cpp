@@ -27,6 +27,7 @@
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QHorizontalStackedBarSeries>
+#include <QtCharts/QValueAxis>
 #include <optional>
 
 namespace {
@@ -109,6 +110,10 @@ private slots:
         QCOMPARE(s.state.norm.NormKind, QStringLiteral("standardnorm")); // nothing until a change
         QCOMPARE(w->ComboBoxGrupp->itemText(0), QStringLiteral(" Alla grupper"));
         QCOMPARE(w->ListBoxAktiviteter->count(), 193);
+        // Before anything is computed the axis still reads in distinct whole kcal.
+        auto *axis = qobject_cast<QValueAxis *>(w->ChartEnergi->chart()->axes(Qt::Horizontal).value(0));
+        QVERIFY(axis && axis->tickCount() > 1);
+        QVERIFY((axis->max() - axis->min()) / (axis->tickCount() - 1) >= 1);
 
         type(w->EditAlder, QStringLiteral("35"));
         type(w->EditVikt, QStringLiteral("60"));

@@ -618,13 +618,18 @@ private slots:
         QCOMPARE(numbers->Cells(2, 5).trimmed(), QStringLiteral("9,6"));
         QCOMPARE(numbers->Cells(5, 5), QStringLiteral("10%"));
         f.button("ButtonNvPerKg")->click();
-        QCOMPARE(f.w->findChild<TFormNvPerKg *>(QStringLiteral("TFormNvPerKg"))
-                     ->StringGrid1->Cells(2, 5)
-                     .trimmed(),
-                 QStringLiteral("1,0"));
+        auto *perKg = f.w->findChild<TFormNvPerKg *>(QStringLiteral("TFormNvPerKg"));
+        QCOMPARE(perKg->StringGrid1->Cells(2, 5).trimmed(), QStringLiteral("1,0"));
+        // A weight typed refills the view at once.
+        perKg->Editkg->setText(QStringLiteral("2"));
+        QCOMPARE(perKg->StringGrid1->Cells(2, 5).trimmed(), QStringLiteral("4,8"));
         f.button("ButtonNv100g")->click();
         auto *per100g = f.w->findChild<TFormNvPer100g *>(QStringLiteral("TFormNvPer100g"));
         QCOMPARE(per100g->EditGram->text(), QStringLiteral("120"));
+        QCOMPARE(per100g->StringGrid1->Cells(1, 5).trimmed(), QStringLiteral("8,0"));
+        per100g->EditKorrigeradVikt->setText(QStringLiteral("60")); // cooked down to half
+        QCOMPARE(per100g->StringGrid1->Cells(1, 5).trimmed(), QStringLiteral("16,0"));
+        per100g->EditKorrigeradVikt->clear(); // back to the weight of the food
         QCOMPARE(per100g->StringGrid1->Cells(1, 5).trimmed(), QStringLiteral("8,0"));
         f.button("ButtonEnergiCirkel")->click();
         auto *circle = f.w->findChild<TFormEnergiCirkel *>(QStringLiteral("TFormEnergiCirkel"));

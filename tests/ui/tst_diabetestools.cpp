@@ -373,8 +373,17 @@ private slots:
         QCOMPARE(w->Editkolhkvot->text(), QLocale().toString(83.3, 'f', 1));
         w->EditDygnsdos->setText(QStringLiteral("60"));
         QCOMPARE(w->Editkolhkvot->text(), dec(8.3));
-        w->EditDygnsdos->setText(QStringLiteral("1")); // keeps its text
-        QCOMPARE(w->Editkolhkvot->text(), dec(8.3));
+        // A daily dose that gives no factor leaves none standing to be copied.
+        for (const char *dose : {"1", "0", "-5", "abc"}) {
+            w->EditDygnsdos->setText(QStringLiteral("60"));
+            w->EditDygnsdos->setText(QString::fromLatin1(dose));
+            QCOMPARE(w->Editkolhkvot->text(), QStringLiteral("   -"));
+        }
+        w->EditDygnsdos->setText(QStringLiteral("2"));
+        w->Edit500->setText(QStringLiteral("1e15"));
+        QLocale plain;
+        plain.setNumberOptions(QLocale::OmitGroupSeparator);
+        QCOMPARE(w->Editkolhkvot->text(), plain.toString(5e14, 'f', 1)); // never cut
         QVERIFY(w->Editkolhkvot->isReadOnly());
         QVERIFY(!s.state.files.ComputationChanged); // the rule is a calculator, not a value saved
         saveScreenshot(*w, QStringLiteral("TFormKolhkvot"));
@@ -451,8 +460,12 @@ private slots:
         s.window->ComboBox1Change(0);
 
         QCOMPARE(dygn->Chart1->Series4->points().size(), 5);
-        // Breakfast, lunch, dinner, and the snack without time at 24 (hour 23's factor).
-        QVERIFY(near(barTops(dygn->Chart1->Series3), {{7.25, 24}, {11.75, 20}, {17.75, 8}, {23.75, 16}}));
+        // Breakfast, lunch and dinner; the snack without time gets no dose, its carbohydrates are
+        // said apart.
+        QVERIFY(near(barTops(dygn->Chart1->Series3), {{7.25, 24}, {11.75, 20}, {17.75, 8}}));
+        QVERIFY(dygn->LabelUtanKlockslag->isVisible());
+        QCOMPARE(dygn->LabelUtanKlockslag->text(),
+                 s.state.texts.text(u"program.DayProfileUntimedCarbs").arg(QStringLiteral("60")));
         saveScreenshot(*dygn, QStringLiteral("TFormDygn"));
         saveScreenshot(*glukos, QStringLiteral("TFormGlukos"));
         saveScreenshot(*counting, QStringLiteral("TFormKolhydratrakning_day"));
@@ -470,9 +483,11 @@ private slots:
         QCOMPARE(lines.filter(QStringLiteral("*kolhkvot/")).size(), 24);
         QVERIFY(lines.contains(QStringLiteral("*kolhkvot/12/15/")));
 
-        // A new Computation has no glucose or insulin entries; the ratios and factors stay.
+        // A new Computation has no glucose or insulin entries; the ratios and factors stay when
+        // the user says it is for the same person.
         s.state.files.ComputationChanged = true;
-        Dialogs::queueAnswer(Dialogs::Answer::No);
+        Dialogs::queueAnswer(Dialogs::Answer::No);  // not saved
+        Dialogs::queueAnswer(Dialogs::Answer::Yes); // the same person
         s.window->Nyberkning1->trigger();
         QCOMPARE(glukos->StringGrid1->Cells(0, 1), QString());
         QCOMPARE(insulin->StringGrid1->Cells(1, 1), QString());
@@ -497,10 +512,113 @@ private slots:
         QCOMPARE(factors->StringGrid1->Cells(1, 1), QString());
         QCOMPARE(factors->StringGrid1->Cells(1, 12), QStringLiteral("15"));
         QCOMPARE(dygn->Chart1->Series4->points().size(), 5);
-        QCOMPARE(barTops(dygn->Chart1->Series3).size(), 4);
+        QCOMPARE(barTops(dygn->Chart1->Series3).size(), 3);
         QVERIFY(!s.state.files.ComputationChanged);
         s.window->ComboBox1Change(2);
         QCOMPARE(glukos->StringGrid1->Cells(1, 1), QStringLiteral("12,4"));
+    }
+
+    // The same limits in the counting window and the 24-hour view: a factor outside 1 to 150 g
+    // per unit suggests nothing and is marked; a plausible one giving over 25 units for one meal
+    // or quarter-hour is shown in red to be checked.
+    void implausibleFactorsAndLargeDosesInBothWindows()
+    {
+        Started s;
+        s.put(0, 1, 1, QStringLiteral("903"), QStringLiteral("12.00")); // lunch: 75 g carbohydrates
+        s.window->Recalculate();
+        TFormDygn *dygn = s.openDayProfile();
+        dygn->CheckBoxKolhberakning->click();
+        s.button("ButtonInsulin")->click();
+        auto *counting = s.child<TFormKolhydratrakning>("TFormKolhydratrakning");
+        auto *factors = s.child<TFormKolhkvot>("TFormKolhkvot");
+
+        type(factors->StringGrid1, 1, 13, QStringLiteral("0,05")); // hour 12
+        type(counting->StringGrid1, 2, 2, QStringLiteral("0,05"));
+        QVERIFY(dygn->Profile().insulin.isEmpty());
+        QVERIFY(factors->StringGrid1->isMarked(1, 13));
+        QVERIFY(!factors->StringGrid1->isMarked(1, 12));
+        QVERIFY(factors->LabelFaktorVarning->isVisible());
+        QCOMPARE(counting->StringGrid1->Cells(3, 2), QString());
+        QVERIFY(counting->StringGrid1->isMarked(2, 2));
+        QVERIFY(counting->LabelKvotVarning->isVisible());
+        QVERIFY(!counting->Chart1->isVisible());
+        saveScreenshot(*factors, QStringLiteral("TFormKolhkvot_outside"));
+
+        type(factors->StringGrid1, 1, 13, QStringLiteral("2"));
+        type(counting->StringGrid1, 2, 2, QStringLiteral("2"));
+        QVERIFY(!factors->StringGrid1->isMarked(1, 13));
+        QVERIFY(!factors->LabelFaktorVarning->isVisible());
+        const QString dose = dec(37.5);
+        QCOMPARE(dygn->Chart1->markTexts(DayProfileChart::Insulin),
+                 QStringList{dose + " IE" + s.state.texts.text(u"program.DayProfileCheckFactor")});
+        QCOMPARE(dygn->Chart1->markWarnings(DayProfileChart::Insulin), QList<bool>{true});
+        QCOMPARE(counting->StringGrid1->Cells(3, 2), dose); // the note under the grid says why it is red
+        QCOMPARE(counting->StringGrid1->item(StringGrid::tableRow(2), 3)->toolTip(),
+                 s.state.texts.text(u"program.CheckFactor"));
+        QVERIFY(counting->StringGrid1->isMarked(3, 2));
+        QVERIFY(!counting->StringGrid1->isMarked(2, 2));
+        QVERIFY(counting->LabelKvotVarning->isVisible());
+        saveScreenshot(*counting, QStringLiteral("TFormKolhydratrakning_large"));
+        saveScreenshot(*dygn, QStringLiteral("TFormDygn_large"));
+
+        type(factors->StringGrid1, 1, 13, QStringLiteral("15"));
+        type(counting->StringGrid1, 2, 2, QStringLiteral("15"));
+        QCOMPARE(dygn->Chart1->markWarnings(DayProfileChart::Insulin), QList<bool>{false});
+        QCOMPARE(counting->StringGrid1->Cells(3, 2), dec(5.0));
+        QVERIFY(!counting->StringGrid1->isMarked(3, 2));
+        QVERIFY(!counting->LabelKvotVarning->isVisible());
+        QVERIFY(counting->LabelForslag->isVisible()); // the advisory notice stays
+        QVERIFY(factors->LabelForslag->isVisible());
+    }
+
+    void aNewPatientStartsWithoutTheFactorsOfTheOneBefore()
+    {
+        Started s;
+        s.put(0, 1, 1, QStringLiteral("903"), QStringLiteral("12.00")); // lunch: 75 g carbohydrates
+        s.window->Recalculate();
+        TFormDygn *dygn = s.openDayProfile();
+        dygn->CheckBoxKolhberakning->click();
+        s.button("ButtonInsulin")->click();
+        auto *counting = s.child<TFormKolhydratrakning>("TFormKolhydratrakning");
+        auto *factors = s.child<TFormKolhkvot>("TFormKolhkvot");
+        type(counting->StringGrid1, 2, 2, QStringLiteral("15"));
+        type(factors->StringGrid1, 1, 8, QStringLiteral("10")); // hours 7 to 23
+        const QString file = s.folder.filePath(QStringLiteral("patient.diet"));
+        s.state.files.PresetFileName = file;
+        QVERIFY(s.window->SaveComputation());
+
+        // "Ny beräkning" asks once whether the factors stay; "No" empties both windows.
+        Dialogs::clearScript();
+        Dialogs::queueAnswer(Dialogs::Answer::No);
+        s.window->Nyberkning1->trigger();
+        QCOMPARE(Dialogs::shownMessages().size(), 1);
+        QCOMPARE(Dialogs::lastMessage(), s.state.texts.text(u"program.AskKeepCarbFactors"));
+        QVERIFY(!s.state.diabetes.hasFactors());
+        QCOMPARE(counting->StringGrid1->Cells(2, 2), QString());
+        QCOMPARE(factors->StringGrid1->Cells(1, 13), QString());
+        // Without factors there is nothing to ask.
+        s.window->Nyberkning1->trigger();
+        QCOMPARE(Dialogs::shownMessages().size(), 1);
+
+        // A file without diabetes lines (an older layout) opened after another patient's file
+        // has no factors and no ratios: none of the other patient's may suggest a dose.
+        QStringList lines = *TextFile::readLines(file);
+        lines.erase(std::remove_if(lines.begin(), lines.end(),
+                                   [](const QString &l) { return l.startsWith(QStringLiteral("*kolh")); }),
+                    lines.end());
+        const QString older = s.folder.filePath(QStringLiteral("older.diet"));
+        QVERIFY(TextFile::writeLines(older, lines));
+        s.state.files.PresetFileName = file;
+        s.window->OpenComputation();
+        QCOMPARE(factors->StringGrid1->Cells(1, 13), QStringLiteral("10"));
+        QCOMPARE(dygn->Profile().insulin.size(), 1);
+        s.state.files.PresetFileName = older;
+        s.window->OpenComputation();
+        QVERIFY(!s.state.diabetes.hasFactors());
+        QCOMPARE(factors->StringGrid1->Cells(1, 13), QString());
+        QCOMPARE(counting->StringGrid1->Cells(2, 2), QString());
+        QCOMPARE(counting->StringGrid1->Cells(3, 2), QString());
+        QVERIFY(dygn->Profile().insulin.isEmpty());
     }
 
 private:

@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
 #include <QPushButton>
@@ -75,6 +76,15 @@ struct Started {
         return -1;
     }
 };
+
+// Whether a cell editor is open on the grid.
+bool editing(QTableWidget *grid)
+{
+    for (QLineEdit *editor : grid->viewport()->findChildren<QLineEdit *>())
+        if (!editor->isHidden())
+            return true;
+    return false;
+}
 
 } // namespace
 
@@ -141,6 +151,37 @@ private slots:
         QCOMPARE(form.LabelAndra->isVisible(), unlocked);
         QCOMPARE(form.ButtonAndra->isVisible(), !unlocked);
         QCOMPARE(Dialogs::lastMessage(), message);
+    }
+
+    void anUnlockedNormTableStillChoosesByTheName()
+    {
+        Started s;
+        TFormNorm &form = *s.window->findChild<TFormNorm *>(QStringLiteral("TFormNorm"));
+        s.window->findChild<QAction *>(QStringLiteral("StandardnormerSNR1"))->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        Dialogs::queueInput(QStringLiteral("tovalke"));
+        QTest::mouseClick(form.ButtonAndra, Qt::LeftButton);
+        QVERIFY(form.isUnlocked());
+        const int before = s.state.norm.SelectedStandardNorm.number;
+        QVERIFY(before != 4);
+        const int row = s.gridRowOfNorm(4);
+        QTableWidget *grid = form.DBGridNorm;
+        const QRect value = grid->visualRect(grid->model()->index(row, 3));
+        QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, value.center());
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, value.center());
+        QVERIFY(editing(grid)); // a value is edited
+        QCOMPARE(s.state.norm.SelectedStandardNorm.number, before);
+        for (QLineEdit *editor : grid->viewport()->findChildren<QLineEdit *>())
+            if (!editor->isHidden())
+                QTest::keyClick(editor, Qt::Key_Escape);
+        QTRY_VERIFY(!editing(grid));
+
+        const QRect name = grid->visualRect(grid->model()->index(row, 1));
+        QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, name.center());
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, name.center());
+        QCOMPARE(s.state.norm.SelectedStandardNorm.number, 4);
+        QCOMPARE(s.state.norm.NormCaption, QStringLiteral("Norm: Män 31-60 år   2629 kcal/dag"));
+        QVERIFY(!form.isVisible());
     }
 
     void theFixedPasswordIgnoresOpen()
@@ -215,8 +256,9 @@ private slots:
         QCOMPARE(s.state.selection.numbers(), (QList<int>{15, 16, 19, 20, 21, 28, 34, 36, 48}));
         QVERIFY(form.CheckBoxes[28]->isChecked());
         QVERIFY(!form.CheckBoxes[18]);
-        QVERIFY(form.LabelAminosyror->isVisibleTo(&form) ==
-                s.state.catalogue.DisplayName[66].contains(QStringLiteral("ILE")));
+        // The delivered catalogue names nutrient 66 "Isoleucin": the heading stands over the amino acids.
+        QVERIFY(s.state.catalogue.DisplayName[66].startsWith(QStringLiteral("Isoleucin")));
+        QVERIFY(form.LabelAminosyror->isVisibleTo(&form));
         s.window->findChild<QAction *>(QStringLiteral("Vljnringsmnen1"))->trigger();
         QVERIFY(form.isVisible());
         saveScreenshot(form, QStringLiteral("Tformnvval"));

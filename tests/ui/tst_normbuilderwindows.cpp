@@ -103,6 +103,15 @@ template <typename W> void click(W *w, const char *name)
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
 }
 
+// Whether a cell editor is open on the grid.
+bool editing(QTableWidget *grid)
+{
+    for (QLineEdit *editor : grid->viewport()->findChildren<QLineEdit *>())
+        if (!editor->isHidden())
+            return true;
+    return false;
+}
+
 } // namespace
 
 class TestNormBuilderWindows : public QObject {
@@ -124,6 +133,13 @@ private slots:
         QCOMPARE(w->LabelStatus->text(), QStringLiteral("Skriv ålder som ett heltal."));
         QCOMPARE(TextToNumber(w->StringGridNorm->Cells(0, 1)), 9121.0f); // left as it was
         type(edit(w, "EditAlder"), QStringLiteral("50"));
+        // An energy outside its range is refused while typed and by "OK".
+        type(edit(w, "EditKcal"), QStringLiteral("-2000"));
+        QCOMPARE(w->LabelStatus->text(),
+                 QStringLiteral("Energin ska vara ett tal mellan 100 och 10000 kcal/dag."));
+        click(w, "ButtonOK");
+        QVERIFY(w->isVisible());
+        QVERIFY(s.state.norm.NormKind != u"egennorm");
         type(edit(w, "EditKcal"), QStringLiteral("2000"));
         type(edit(w, "EditFett"), QStringLiteral("35"));
         QCOMPARE(edit(w, "EditSumma")->text(), QStringLiteral("105%"));
@@ -178,7 +194,21 @@ private slots:
         QCOMPARE(Dialogs::lastMessage(), QStringLiteral("Uppgifterna ej korrekt ifyllda."));
         QVERIFY(w->isVisible());
         type(edit(w, "EditLangd"), QStringLiteral("180"));
+        type(edit(w, "EditAlder"), QStringLiteral("500"));
+        QCOMPARE(w->EditEnergi->text(), QStringLiteral("- - -"));
+        click(w, "ButtonOK");
+        QCOMPARE(Dialogs::lastMessage(), QStringLiteral("Åldern ska vara ett tal mellan 0 och 120 år."));
+        QVERIFY(s.state.norm.NormKind != u"harrisnorm");
+        // An age outside the norms' bands is said while the window is open.
+        type(edit(w, "EditAlder"), QStringLiteral("115"));
+        QCOMPARE(
+            w->LabelStatus->text(),
+            QStringLiteral("Åldern 115 år ligger utanför normernas åldrar: normen för 75–110 år används."));
+        QVERIFY(w->LabelStatus->isVisible());
+        type(edit(w, "EditAlder"), QStringLiteral("40"));
+        QCOMPARE(w->LabelStatus->text(), QString());
         QCOMPARE(w->EditEnergi->text(), QStringLiteral("2507"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Harris Benedict ekvation för att uppskatta energibehov"));
         QCOMPARE(w->EditBMI->text(), QStringLiteral("BMI 24.7"));
         w->ComboBoxEkvation->setCurrentIndex(1);
         emit w->ComboBoxEkvation->activated(1);
@@ -198,6 +228,7 @@ private slots:
         Started s;
         auto *w = s.open<TFormPerson>("PersonlignormBMI1", "TFormPerson");
         QCOMPARE(w->ButtonBMI->x(), 277);
+        QCOMPARE(w->LabelStatus->text(), QString()); // no age typed is no age outside the bands
         type(edit(w, "EditAlder"), QStringLiteral("40"));
         type(edit(w, "EditVikt"), QStringLiteral("65"));
         type(edit(w, "EditLangd"), QStringLiteral("170"));
@@ -209,15 +240,26 @@ private slots:
         type(edit(w, "EditVikt"), QStringLiteral("65"));
         saveScreenshot(*w, QStringLiteral("TFormPerson"));
 
-        // Sick: the sick levels instead of work and leisure.
+        // Sick: the sick levels instead of work and leisure, in the same place; nothing else moves.
+        const QPoint age = edit(w, "EditAlder")->pos();
+        const QPoint scale = w->ButtonBMI->mapTo(w, QPoint());
+        const QSize size = w->size();
         click(w, "RadioSjuk");
         QVERIFY(w->GroupBoxSjuk->isVisible());
         QVERIFY(!w->GroupBoxArbete->isVisible());
+        QTest::qWait(0);
+        QCOMPARE(edit(w, "EditAlder")->pos(), age);
+        QCOMPARE(w->ButtonBMI->mapTo(w, QPoint()), scale);
+        QCOMPARE(w->size(), size);
         type(edit(w, "EditSpecial"), QStringLiteral("120"));
         QVERIFY(w->findChild<QRadioButton *>(QStringLiteral("RadioSjuk3"))->isChecked());
         QCOMPARE(w->EditEnergi->text(), QStringLiteral("1864 kcal / 7800 kJ"));
         click(w, "RadioFrisk");
         QVERIFY(w->GroupBoxArbete->isVisible());
+        QTest::qWait(0);
+        QCOMPARE(edit(w, "EditAlder")->pos(), age);
+        QCOMPARE(w->ButtonBMI->mapTo(w, QPoint()), scale);
+        QCOMPARE(w->size(), size);
 
         click(w, "ButtonOK");
         QCOMPARE(s.state.norm.NormKind, QStringLiteral("personnorm"));
@@ -258,7 +300,9 @@ private slots:
         type(w->EditVikt, QStringLiteral("60"));
         QCOMPARE(TextToNumber(w->StringGridDag->Cells(1, 1)), 35.0f * 60);
         saveScreenshot(*w, QStringLiteral("TFormKgKroppsvikt"));
+        const auto ideal = s.state.settings.IdealEnergyDistribution;
         click(w, "ButtonAktivera");
+        QCOMPARE(s.state.settings.IdealEnergyDistribution, ideal);
         QCOMPARE(Dialogs::lastMessage(),
                  QStringLiteral("Normen Vuxna 18-64 år, stillasittande (PAL 1,6) vald"));
         QCOMPARE(s.state.norm.NormKind, QStringLiteral("kgkroppsviktnorm"));
@@ -293,6 +337,24 @@ private slots:
                                        [](const StandardNormRow &r) { return r.name == u"Min njurnorm"; });
         QVERIFY(mine != rows->end());
         QCOMPARE(mine->values[kcal], float(qRound(0.6 * 17 * 0.239)));
+
+        // Still unlocked, the new norm can be chosen at once: a double-click on its name chooses
+        // it; one on a value opens the value for editing and chooses nothing.
+        const QRect value = grid->visualRect(grid->model()->index(0, 4));
+        QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, value.center());
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, value.center());
+        QVERIFY(editing(grid));
+        QCOMPARE(w->chosenRow(), 0);
+        for (QLineEdit *editor : grid->viewport()->findChildren<QLineEdit *>())
+            if (!editor->isHidden())
+                QTest::keyClick(editor, Qt::Key_Escape);
+        QTRY_VERIFY(!editing(grid));
+        const QRect name = grid->visualRect(grid->model()->index(free, 1));
+        QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, name.center());
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, name.center());
+        QVERIFY(!editing(grid));
+        QCOMPARE(w->chosenRow(), mine->number);
+        QCOMPARE(w->ButtonAktivera->text(), QStringLiteral("Aktivera norm: Min njurnorm"));
     }
 
     void aKetogenicNormAndItsMeals()

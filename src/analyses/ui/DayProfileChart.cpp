@@ -18,6 +18,8 @@ const QColor kGlucose(0xFF, 0x00, 0x00);
 const QColor kMarkBackground[3] = {QColor(0xAD, 0xD8, 0xE6), QColor(0xCC, 0xFF, 0xCC),
                                    QColor(0xFF, 0xE0, 0xE0)};
 
+const QColor kWarning(0xC0, 0x00, 0x00);
+
 // A small label box whose bottom centre stands on its anchor.
 class MarkItem : public QGraphicsItem {
 public:
@@ -29,12 +31,13 @@ public:
     {
         setZValue(100);
     }
-    void setText(const QString &newText)
+    void setText(const QString &newText, bool newWarning)
     {
-        if (newText == text && !box.isNull())
+        if (newText == text && newWarning == warning && !box.isNull())
             return;
         prepareGeometryChange();
         text = newText;
+        warning = newWarning;
         box = QRectF(0, 0, metrics.horizontalAdvance(text) + 6, metrics.height() + 2);
         box.moveBottomLeft(QPointF(-box.width() / 2, -3));
         update();
@@ -42,16 +45,17 @@ public:
     QRectF boundingRect() const override { return box.adjusted(-1, -1, 1, 1); }
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override
     {
-        painter->setPen(QPen(Qt::gray, 0));
+        painter->setPen(warning ? QPen(kWarning, 1.5) : QPen(Qt::gray, 0));
         painter->setBrush(background);
         painter->drawRect(box);
         painter->setFont(font);
-        painter->setPen(Qt::black);
+        painter->setPen(warning ? kWarning : QColor(Qt::black));
         painter->drawText(box, Qt::AlignCenter, text);
     }
 
 private:
     QString text;
+    bool warning = false;
     QColor background;
     QFont font;
     QFontMetricsF metrics;
@@ -147,7 +151,7 @@ void DayProfileChart::setBars(Series series, const QList<DayProfileBar> &bars, d
     QList<Mark> m;
     for (const DayProfileBar &bar : bars)
         if (!bar.mark.isEmpty())
-            m.append({{bar.x, bar.height}, bar.mark});
+            m.append({{bar.x, bar.height}, bar.mark, bar.warning});
     // Most recalculations change nothing here (a glucose value typed, another meal shown).
     if (outline == shownPoints[series] && m == marks[series])
         return;
@@ -194,6 +198,14 @@ QList<QPointF> DayProfileChart::markAnchors(Series series) const
     return anchors;
 }
 
+QList<bool> DayProfileChart::markWarnings(Series series) const
+{
+    QList<bool> warnings;
+    for (const Mark &m : marks[series])
+        warnings.append(m.warning);
+    return warnings;
+}
+
 void DayProfileChart::setMarks(Series series, QList<Mark> newMarks)
 {
     marks[series] = std::move(newMarks);
@@ -208,7 +220,7 @@ void DayProfileChart::setMarks(Series series, QList<Mark> newMarks)
             shown.append(new MarkItem(kMarkBackground[series], font, chart()));
     }
     for (int i = 0; i < shown.size(); ++i)
-        static_cast<MarkItem *>(shown[i])->setText(marks[series][i].text);
+        static_cast<MarkItem *>(shown[i])->setText(marks[series][i].text, marks[series][i].warning);
     placeMarks();
 }
 

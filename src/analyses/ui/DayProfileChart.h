@@ -37,6 +37,8 @@ public:
     // What is drawn: the labels of a series and the points they stand on.
     QStringList markTexts(Series series) const;
     QList<QPointF> markAnchors(Series series) const;
+    // Which labels are drawn as warnings (red).
+    QList<bool> markWarnings(Series series) const;
 
     QAreaSeries *Series1 = nullptr; // "Mat"
     QAreaSeries *Series3 = nullptr; // "Insulin"
@@ -48,6 +50,7 @@ private:
     struct Mark {
         QPointF anchor;
         QString text;
+        bool warning = false;
         bool operator==(const Mark &) const = default;
     };
     void setBars(Series series, const QList<DayProfileBar> &bars, double width);

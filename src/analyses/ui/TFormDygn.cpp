@@ -120,6 +120,12 @@ void TFormDygn::buildControls()
     LabelForslag = DoseNotice(this);
     LabelForslag->setMaximumWidth(200);
     right->addWidget(LabelForslag);
+    LabelUtanKlockslag = named(new QLabel(this), "LabelUtanKlockslag");
+    LabelUtanKlockslag->setWordWrap(true);
+    LabelUtanKlockslag->setMaximumWidth(200);
+    LabelUtanKlockslag->setStyleSheet(QStringLiteral("color: #a00000"));
+    LabelUtanKlockslag->setVisible(false);
+    right->addWidget(LabelUtanKlockslag);
     right->addStretch();
     layout->addLayout(right);
 
@@ -178,6 +184,8 @@ void TFormDygn::RedrawDayProfile()
     Chart1->setFood(profile.food);
     Chart1->setInsulin(profile.insulin);
     Chart1->setGlucose(profile.glucose);
+    LabelUtanKlockslag->setText(profile.untimedCarbs);
+    LabelUtanKlockslag->setVisible(!profile.untimedCarbs.isEmpty());
     setWindowTitle(DayText() + state.texts.text(u"TFormDygn.DistributionOf") + nutrientName());
     ButtonNv->setText(nutrientName());
 }

@@ -49,6 +49,7 @@ public:
     QPushButton *ButtonVisaBlodsocker = nullptr; // hidden
     QPushButton *ButtonNv = nullptr;             // hidden
     QLabel *LabelForslag = nullptr;
+    QLabel *LabelUtanKlockslag = nullptr; // the carbohydrates that get no suggestion for want of a time
 
 public slots:
     void ListBox1Click(int item);

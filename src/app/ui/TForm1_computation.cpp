@@ -3,6 +3,7 @@
 #include "app/ui/TForm1.h"
 #include "calc/Recalculate.h"
 #include "calc/ui/RowColours.h"
+#include "diabetes/ui/DiabetesTools.h"
 #include "food/SearchListModel.h"
 #include "widgets/Shell.h"
 #include "widgets/StringGrid.h"
@@ -29,7 +30,8 @@ bool TForm1::NewComputation()
 
 void TForm1::Nyberkning1Click()
 {
-    NewComputation();
+    if (NewComputation())
+        AskToKeepCarbFactors(this, state);
     Recalculate();
 }
 

@@ -6,6 +6,7 @@
 #include "widgets/StringGrid.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
@@ -13,6 +14,18 @@ namespace {
 template <typename View> View *viewOf(Shell &shell, ProgramState &state, const QString &objectName)
 {
     return shell.childOrMake<View>(objectName, [&] { return new View(state.texts, &shell.window()); });
+}
+
+// A view whose weight field sets its numbers: every change of the field recalculates, which
+// refills the view, so that the window and its printout always agree with the field.
+template <typename View>
+View *weighedViewOf(Shell &shell, ProgramState &state, const QString &objectName, QLineEdit *View::*field)
+{
+    return shell.childOrMake<View>(objectName, [&] {
+        auto *view = new View(state.texts, &shell.window());
+        QObject::connect(view->*field, &QLineEdit::textChanged, &shell, &Shell::recalculationRequested);
+        return view;
+    });
 }
 
 template <typename View> View *shownView(Shell &shell, const QString &objectName)
@@ -53,7 +66,7 @@ void InstallResultViews(Shell &shell, ProgramState &state)
                      });
     QObject::connect(shell.functionButton(QStringLiteral("ButtonNvPerKg")), &QPushButton::clicked, &shell,
                      [&shell, &state, perKg] {
-                         bringUp(viewOf<TFormNvPerKg>(shell, state, perKg));
+                         bringUp(weighedViewOf<TFormNvPerKg>(shell, state, perKg, &TFormNvPerKg::Editkg));
                          emit shell.recalculationRequested();
                      });
     QObject::connect(shell.functionButton(QStringLiteral("ButtonEnergiCirkel")), &QPushButton::clicked,
@@ -64,7 +77,8 @@ void InstallResultViews(Shell &shell, ProgramState &state)
                      });
     QObject::connect(shell.functionButton(QStringLiteral("ButtonNv100g")), &QPushButton::clicked, &shell,
                      [&shell, &state, per100g] {
-                         bringUp(viewOf<TFormNvPer100g>(shell, state, per100g));
+                         bringUp(weighedViewOf<TFormNvPer100g>(shell, state, per100g,
+                                                               &TFormNvPer100g::EditKorrigeradVikt));
                          emit shell.recalculationRequested();
                      });
 

@@ -56,6 +56,25 @@ void DiabetesGrid::setEditable(int column, int row, bool editable)
     filling = false;
 }
 
+void DiabetesGrid::markCell(int column, int row, bool warning, const QString &note)
+{
+    QTableWidgetItem *it = item(tableRow(row), column);
+    if (!it || isMarked(column, row) == warning)
+        return;
+    filling = true;
+    it->setData(Qt::UserRole, warning);
+    it->setBackground(warning ? QBrush(QColor(0xFF, 0xD0, 0xD0)) : QBrush());
+    it->setForeground(warning ? QBrush(QColor(0xA0, 0x00, 0x00)) : QBrush());
+    it->setToolTip(warning ? note : QString());
+    filling = false;
+}
+
+bool DiabetesGrid::isMarked(int column, int row) const
+{
+    const QTableWidgetItem *it = item(tableRow(row), column);
+    return it && it->data(Qt::UserRole).toBool();
+}
+
 void DiabetesGrid::greyRows(int first, int last)
 {
     const QBrush grey(palette().color(QPalette::Window));

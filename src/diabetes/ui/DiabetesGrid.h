@@ -17,6 +17,9 @@ public:
     void fillCell(int column, int row, const QString &text);
     // Whether the user may type into the cell.
     void setEditable(int column, int row, bool editable);
+    // A cell drawn as a warning (dark red on pale red, `note` as its tool tip), or plain again.
+    void markCell(int column, int row, bool warning, const QString &note = {});
+    bool isMarked(int column, int row) const;
     // Rows shown but not in use: grey and closed to typing.
     void greyRows(int first, int last);
     // At most `length` characters can be typed into the cells of the column.

@@ -6,6 +6,7 @@
 #include "diabetes/ui/TFormInsulin.h"
 #include "diabetes/ui/TFormKolhkvot.h"
 #include "diabetes/ui/TFormKolhydratrakning.h"
+#include "widgets/Dialogs.h"
 #include "widgets/Shell.h"
 
 #include <QPushButton>
@@ -107,7 +108,8 @@ void InstallDiabetesTools(Shell &shell, ProgramState &state)
     });
 
     // A new Computation, empty or about to be read from a file, has no glucose or insulin entries
-    // (the typed ratios and the hourly factors stay); a cell being typed belonged to the old one.
+    // (the ratios and factors are the user's to keep or drop, and a file brings its own); a cell
+    // being typed belonged to the old one.
     // At start-up there is nothing of an earlier Computation to drop (and the windows do not exist).
     QObject::connect(&shell, &Shell::computationReplaced, &shell, [&shell, &state] {
         if (state.app.StartingUp)
@@ -121,4 +123,12 @@ void InstallDiabetesTools(Shell &shell, ProgramState &state)
                 w->ShowDay(state.computation->CurrentDay);
             }
     });
+}
+
+void AskToKeepCarbFactors(QWidget *parent, ProgramState &state)
+{
+    if (!state.diabetes.hasFactors())
+        return;
+    if (Dialogs::askYesNo(parent, state.texts.text(u"program.AskKeepCarbFactors")) != Dialogs::Answer::Yes)
+        state.diabetes.clearFactors();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 struct ProgramState;
+class QWidget;
 class Shell;
 class TFormGlukos;
 class TFormInsulin;
@@ -19,3 +20,8 @@ TFormGlukos &GlucoseWindow(Shell &shell, ProgramState &state);
 TFormInsulin &InsulinWindow(Shell &shell, ProgramState &state);
 TFormKolhydratrakning &CarbCountingWindow(Shell &shell, ProgramState &state);
 TFormKolhkvot &CarbFactorWindow(Shell &shell, ProgramState &state);
+
+// After "Ny beräkning": the carbohydrate ratios and hourly factors describe a person, so the user
+// says whether the new Computation keeps them (it is for the same person) or starts without.
+// Asked only when some are set; any answer but Yes clears them.
+void AskToKeepCarbFactors(QWidget *parent, ProgramState &state);

@@ -75,6 +75,10 @@ TFormKolhkvot::TFormKolhkvot(ProgramState &programState, QWidget *parent)
     right->addLayout(rule);
     LabelForslag = DoseNotice(this);
     right->addWidget(LabelForslag);
+    LabelFaktorVarning = DoseNotice(this);
+    LabelFaktorVarning->setObjectName(QStringLiteral("LabelFaktorVarning"));
+    LabelFaktorVarning->setVisible(false);
+    right->addWidget(LabelFaktorVarning);
     right->addStretch();
     layout->addLayout(right);
 
@@ -90,15 +94,25 @@ TFormKolhkvot::TFormKolhkvot(ProgramState &programState, QWidget *parent)
     KeepWindowTexts(this, state.texts, [this] {
         StringGrid1->SetCells(0, 0, state.texts.text(u"TFormKolhkvot.HeadingClock"));
         StringGrid1->SetCells(1, 0, state.texts.text(u"TFormKolhkvot.HeadingFactor"));
+        ShowFactors(); // the note is a text as well
     });
-    ShowFactors();
     resize(480, 640);
 }
 
 void TFormKolhkvot::ShowFactors()
 {
-    for (int r = 1; r <= DiabetesEntries::FactorRows; ++r)
-        StringGrid1->fillCell(FactorColumn, r, state.diabetes.carbohydrateFactor[r]);
+    bool outside = false;
+    for (int r = 1; r <= DiabetesEntries::FactorRows; ++r) {
+        const QString &factor = state.diabetes.carbohydrateFactor[r];
+        StringGrid1->fillCell(FactorColumn, r, factor);
+        const bool warn = CheckFactor(factor) == FactorCheck::OutOfRange;
+        StringGrid1->markCell(FactorColumn, r, warn);
+        outside = outside || warn;
+    }
+    LabelFaktorVarning->setText(state.texts.text(u"program.FactorOutOfRange")
+                                    .arg(QLocale().toString(double(DoseLimits::MinFactor)),
+                                         QLocale().toString(double(DoseLimits::MaxFactor))));
+    LabelFaktorVarning->setVisible(outside);
 }
 
 void TFormKolhkvot::CommitOpenEditor()
@@ -108,8 +122,9 @@ void TFormKolhkvot::CommitOpenEditor()
 
 void TFormKolhkvot::Compute500Rule()
 {
-    if (const auto factor = CarbFactorBy500Rule(Edit500->text(), EditDygnsdos->text()))
-        Editkolhkvot->setText(*factor);
+    // A factor that does not belong to the two fields beside it must not stand there to be copied.
+    const auto factor = CarbFactorBy500Rule(Edit500->text(), EditDygnsdos->text());
+    Editkolhkvot->setText(factor ? *factor : state.texts.text(u"TFormKolhkvot.NoFactorYet"));
 }
 
 void TFormKolhkvot::factorTyped(int column, int row, const QString &text)

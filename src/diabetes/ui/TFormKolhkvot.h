@@ -28,6 +28,7 @@ public:
     QLineEdit *EditDygnsdos = nullptr;
     QLineEdit *Editkolhkvot = nullptr;
     QLabel *LabelForslag = nullptr;
+    QLabel *LabelFaktorVarning = nullptr; // shown while some factor is outside the limits
 
 signals:
     // The user changed a factor.

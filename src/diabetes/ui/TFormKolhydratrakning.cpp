@@ -47,6 +47,10 @@ TFormKolhydratrakning::TFormKolhydratrakning(ProgramState &programState, QWidget
     left->addWidget(Label1);
     LabelForslag = DoseNotice(this);
     left->addWidget(LabelForslag);
+    LabelKvotVarning = DoseNotice(this);
+    LabelKvotVarning->setObjectName(QStringLiteral("LabelKvotVarning"));
+    LabelKvotVarning->setVisible(false);
+    left->addWidget(LabelKvotVarning);
     Label2 = new QLabel(this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setWordWrap(true);
@@ -124,8 +128,22 @@ void TFormKolhydratrakning::ComputeCarbCounting()
                                                        : t.text(u"TFormKolhydratrakning.WholeDayRow"));
         StringGrid1->fillCell(1, r, shown.rows[r].carbsText);
         StringGrid1->fillCell(RatioColumn, r, state.diabetes.carbohydrateRatio[r]);
+        StringGrid1->markCell(RatioColumn, r, shown.rows[r].ratio == FactorCheck::OutOfRange);
+        // A large dose stays a plain number in its (narrow) cell, in red; the note under the grid
+        // asks for the factor to be checked.
+        const bool large = shown.rows[r].largeDose;
         StringGrid1->fillCell(3, r, shown.rows[r].doseText);
+        StringGrid1->markCell(3, r, large, t.text(u"program.CheckFactor"));
     }
+    QStringList notes;
+    if (shown.anyRatioOutOfRange)
+        notes.append(t.text(u"program.FactorOutOfRange")
+                         .arg(QLocale().toString(double(DoseLimits::MinFactor)),
+                              QLocale().toString(double(DoseLimits::MaxFactor))));
+    if (shown.anyLargeDose)
+        notes.append(t.text(u"program.LargeDose").arg(QLocale().toString(double(DoseLimits::LargeDose))));
+    LabelKvotVarning->setText(notes.join(u'\n'));
+    LabelKvotVarning->setVisible(!notes.isEmpty());
     fillChart();
 }
 

@@ -30,6 +30,7 @@ public:
     QLabel *Label1 = nullptr;
     QLabel *Label2 = nullptr;
     QLabel *LabelForslag = nullptr;
+    QLabel *LabelKvotVarning = nullptr; // shown while a ratio is outside the limits or a dose is large
 
 signals:
     // The user changed a typed ratio.

@@ -233,6 +233,10 @@ void TFormAktiv::ComputeActivityNorm()
     takeInputs();
     const ActivityResult result =
         ::ComputeActivityNorm(state.normBuilders.activity, standardRows(), state.settings, state.norm);
+    if (!result.refusal.isEmpty()) {
+        showOutcome(BuilderOutcome::refused(result.refusal));
+        return;
+    }
     BuilderOutcome notes;
     notes.addNote(result.note);
     showOutcome(notes);

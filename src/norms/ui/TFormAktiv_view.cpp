@@ -118,7 +118,8 @@ void TFormAktiv::DrawChart()
     categories->setCategories(
         {state.texts.text(u"TFormAktiv.ChartIntake"), state.texts.text(u"TFormAktiv.ChartConsumption")});
     auto *values = qobject_cast<QValueAxis *>(chart->axes(Qt::Horizontal).value(0));
-    values->setRange(0, std::max({intake, resting + active, 1.0}) * 1.05);
+    // At least 100 kcal: an empty window's axis of 0 to 1 would read "0 1 1 2" in whole kcal.
+    values->setRange(0, std::max({intake, resting + active, 100.0}) * 1.05);
     values->applyNiceNumbers();
     values->setLabelFormat(QStringLiteral("%.0f"));
     chart->setTitle(state.texts.text(u"TFormAktiv.ChartTitle"));

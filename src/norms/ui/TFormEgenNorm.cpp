@@ -116,6 +116,11 @@ void TFormEgenNorm::RefreshOwnNormPreview()
 
 void TFormEgenNorm::InstallOwnEnergyNorm()
 {
+    takeInputs();
+    if (const QString refusal = OwnEnergyInputsRefusal(state.normBuilders.own); !refusal.isEmpty()) {
+        showOutcome(BuilderOutcome::refused(refusal));
+        return;
+    }
     ::InstallOwnEnergyNorm(state.normBuilders.own, state.normBuilders, state.settings, state.norm);
     setMainCaption(state.norm.NormCaption);
     refreshSettingsWindow();

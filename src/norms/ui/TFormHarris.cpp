@@ -2,6 +2,7 @@
 
 #include "app/ProgramState.h"
 #include "norms/HarrisNorm.h"
+#include "norms/NormBands.h"
 #include "widgets/Dialogs.h"
 #include "widgets/Shell.h"
 #include "widgets/WindowTexts.h"
@@ -122,10 +123,17 @@ void TFormHarris::takeInputs()
 void TFormHarris::ComputeHarrisBenedict()
 {
     takeInputs();
-    const HarrisResult r = ::ComputeHarrisBenedict(state.normBuilders.harris);
+    const HarrisInputs &in = state.normBuilders.harris;
+    const HarrisResult r = ::ComputeHarrisBenedict(in);
     EditEnergi->setText(r.energyText);
     EditBMI->setText(r.bmiText);
-    showOutcome({});
+    // The norm row the age takes is said while the user can still change the age: "OK" closes
+    // the window at once.
+    BuilderOutcome notes;
+    int age = 0;
+    if (r.valid && IsWholeNumber(in.age, &age))
+        notes.addNote(ChooseNormNumber(BandTable::Harris, in.sex, age).note);
+    showOutcome(notes);
 }
 
 void TFormHarris::InstallHarrisNorm()

@@ -155,6 +155,11 @@ void TFormKetogen::ComputeKetogenic()
 
 void TFormKetogen::InstallKetogenicNorm()
 {
+    takeInputs();
+    if (const QString refusal = KetoInputsRefusal(state.normBuilders.keto); !refusal.isEmpty()) {
+        showOutcome(BuilderOutcome::refused(refusal));
+        return;
+    }
     ::InstallKetogenicNorm(state.normBuilders.keto, state.normBuilders, state.settings, state.norm);
     setMainCaption(state.norm.NormCaption);
     requestRecalculation();

@@ -6,6 +6,7 @@
 #include "norms/PerKgNorm.h"
 #include "norms/PerKgTable.h"
 #include "norms/StandardNorms.h"
+#include "norms/ui/ChooseByName.h"
 #include "norms/ui/NormValueGrid.h"
 #include "widgets/Dialogs.h"
 #include "widgets/EditLock.h"
@@ -107,8 +108,11 @@ TFormKgKroppsvikt::TFormKgKroppsvikt(ProgramState &programState, Shell &mainShel
     connect(ButtonAktivera, &QPushButton::clicked, this, &TFormKgKroppsvikt::ActivatePerKgNorm);
     connect(ButtonAndra, &QPushButton::clicked, this, &TFormKgKroppsvikt::UnlockPerKgTable);
     connect(ButtonAterstall, &QPushButton::clicked, this, &TFormKgKroppsvikt::RevertCurrentRow);
-    connect(DBGridKg, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
-        if (!unlocked)
+    // Unlocked, a double-click on a value edits it; on the name it still chooses the row, so that
+    // a per-kg norm just created or corrected can be used at once.
+    KeepNameColumnForChoosing(DBGridKg, 1);
+    connect(DBGridKg, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
+        if (!unlocked || column == 1)
             chooseRow(row);
     });
     connect(DBGridKg, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
@@ -218,11 +222,15 @@ void TFormKgKroppsvikt::RefreshPerKgDayNorm()
 
 void TFormKgKroppsvikt::ActivatePerKgNorm()
 {
+    takeInputs();
+    if (const QString refusal = PerKgInputsRefusal(state.normBuilders.perKg); !refusal.isEmpty()) {
+        showOutcome(BuilderOutcome::refused(refusal));
+        return;
+    }
     const QString message = ::ActivatePerKgNorm(state.normBuilders.perKg, state.norm);
     setMainCaption(state.norm.NormCaption);
     setWindowTitle(state.norm.NormCaption);
-    RefreshIdealEnergyFromNorm(state.norm, state.settings);
-    refreshSettingsWindow();
+    // The ideal energy distribution stays as it was (see RefreshIdealEnergyFromNorm).
     requestRecalculation();
     Dialogs::information(this, message);
 }

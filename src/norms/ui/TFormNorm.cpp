@@ -4,6 +4,7 @@
 #include "base/NumberText.h"
 #include "norms/NormTable.h"
 #include "norms/StandardNorms.h"
+#include "norms/ui/ChooseByName.h"
 #include "widgets/Dialogs.h"
 #include "widgets/EditLock.h"
 #include "widgets/WindowTexts.h"
@@ -92,8 +93,11 @@ TFormNorm::TFormNorm(ProgramState &programState, QWidget *parent)
 
     connect(ButtonAndra, &QPushButton::clicked, this, &TFormNorm::UnlockNormTable);
     connect(ButtonAterstall, &QPushButton::clicked, this, &TFormNorm::RevertCurrentRow);
-    connect(DBGridNorm, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
-        if (!unlocked)
+    // Unlocked, a double-click on a value edits it; on the name it still chooses the norm, so
+    // that a norm just corrected or added can be used at once.
+    KeepNameColumnForChoosing(DBGridNorm, 1);
+    connect(DBGridNorm, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
+        if (!unlocked || column == 1)
             ChooseStandardNorm(row);
     });
     connect(DBGridNorm, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -51,6 +52,12 @@ TFormPerson::TFormPerson(ProgramState &programState, Shell &mainShell, QWidget *
     auto *rate = new QGridLayout;
     EditBMR = addLabelledEdit(rate, 0, "LabelBMR", "EditBMR");
     LabelBMR = findChild<QLabel *>(QStringLiteral("LabelBMR"));
+    // Hidden for the sick, the rate keeps its place: the fields above must not move sideways.
+    for (QWidget *w : {static_cast<QWidget *>(LabelBMR), static_cast<QWidget *>(EditBMR)}) {
+        QSizePolicy policy = w->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(policy);
+    }
     left->addLayout(rate);
     left->addStretch();
     top->addLayout(left);
@@ -72,8 +79,15 @@ TFormPerson::TFormPerson(ProgramState &programState, Shell &mainShell, QWidget *
     EditSpecial->setObjectName(QStringLiteral("EditSpecial"));
     EditSpecial->setMaximumWidth(70);
     GroupBoxSjuk->layout()->addWidget(EditSpecial);
-    for (QGroupBox *g : {GroupBoxArbete, GroupBoxFritid, GroupBoxSjuk})
-        groups->addWidget(g);
+    auto *healthy = new QWidget(this);
+    auto *healthyLayout = new QVBoxLayout(healthy);
+    healthyLayout->setContentsMargins(0, 0, 0, 0);
+    healthyLayout->addWidget(GroupBoxArbete);
+    healthyLayout->addWidget(GroupBoxFritid);
+    HealthPages = new QStackedWidget(this);
+    HealthPages->addWidget(healthy);
+    HealthPages->addWidget(GroupBoxSjuk);
+    groups->addWidget(HealthPages);
     auto *energy = new QGroupBox(this);
     energy->setObjectName(QStringLiteral("GroupBoxEnergi"));
     auto *energyLayout = new QVBoxLayout(energy);
@@ -176,8 +190,10 @@ void TFormPerson::ComputePersonalEnergy()
     EditEnergi->setText(r.energyText);
     ButtonBMI->setText(r.marker.caption);
     ButtonBMI->move(r.marker.left, ButtonBMI->y());
+    // Nothing typed yet is no age outside the bands.
     BuilderOutcome notes;
-    notes.addNote(r.note);
+    if (!state.normBuilders.person.age.trimmed().isEmpty())
+        notes.addNote(r.note);
     showOutcome(notes);
 }
 
@@ -193,11 +209,9 @@ void TFormPerson::workOrLeisureClicked()
 void TFormPerson::showHealthGroups()
 {
     const bool sick = RadioGroupHalsa->checkedId() == 1;
-    GroupBoxArbete->setVisible(!sick);
-    GroupBoxFritid->setVisible(!sick);
+    HealthPages->setCurrentIndex(sick ? 1 : 0);
     EditBMR->setVisible(!sick);
     LabelBMR->setVisible(!sick);
-    GroupBoxSjuk->setVisible(sick);
 }
 
 void TFormPerson::HealthChanged()

@@ -7,6 +7,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QStackedWidget;
 
 // "Personlig norm": the energy need from body weight, BMI, age, work and leisure (or a rate per
 // kg for sick adults), the BMI on its coloured scale, and "OK" to install the norm.
@@ -33,6 +34,9 @@ public:
     QGroupBox *GroupBoxFritid = nullptr;
     QButtonGroup *RadioGroupFritid = nullptr;
     QGroupBox *GroupBoxSjuk = nullptr;
+    // Work and leisure for the healthy, the sick levels for the sick: one place, the size of the
+    // larger, so that switching moves nothing else.
+    QStackedWidget *HealthPages = nullptr;
     QButtonGroup *RadioGroupSjuk = nullptr;
     QLineEdit *EditSpecial = nullptr;
     QLineEdit *EditEnergi = nullptr;

@@ -107,7 +107,11 @@ void Tformnvval::showAminoAcidNames()
 void Tformnvval::FormCreate()
 {
     showAminoAcidNames();
-    LabelAminosyror->setVisible(state.catalogue.DisplayName[FirstAminoAcid].contains(QStringLiteral("ILE")));
+    // The heading belongs over the amino acids: shown when nutrient 66 is isoleucine, by its
+    // abbreviation or its name.
+    const QString first = state.catalogue.DisplayName[FirstAminoAcid];
+    LabelAminosyror->setVisible(first.contains(QStringLiteral("ILE")) ||
+                                first.startsWith(QStringLiteral("Isoleuc"), Qt::CaseInsensitive));
     // No file of the program's own selection yet is the usual case; one that cannot be taken
     // (unreadable, or far larger than a selection) is said, and the default stands.
     const QString path = programSelectionPath();
