@@ -176,7 +176,9 @@ bool TForm1::FormClose()
     if (!AskSaveBeforeDiscard())
         return false;
     discardRecoveryCopy();
-    FoodLists::StoreLists(state.files, state.app.ProgramDirectory);
+    if (const QStringList faults = FoodLists::StoreLists(state.files, state.app.ProgramDirectory);
+        !faults.isEmpty())
+        Dialogs::information(this, state.texts.text(u"program.ListsNotStored") + u'\n' + faults.join(u'\n'));
     CloseFoodRegisters();
     return true;
 }
