@@ -272,6 +272,7 @@ private slots:
         s.state.files.ComputationChanged = true;
         Dialogs::queueAnswer(Dialogs::Answer::Yes);
         Dialogs::queueFileName(file);
+        Dialogs::queueAnswer(Dialogs::Answer::Yes); // replace the file saved before
         QVERIFY(s.window->close());
         QCOMPARE(TextFile::readLines(s.folder.filePath(QStringLiteral("senasteFiler.txt")))->value(0), file);
         QVERIFY(TextFile::readLines(file)->contains(QStringLiteral("30.0/30@skiva")));
