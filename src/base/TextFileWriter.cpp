@@ -1,6 +1,9 @@
 #include "base/TextFileWriter.h"
 
 #include "base/TextCodec.h"
+#include "base/WriteFailure.h"
+
+#include <cerrno>
 
 namespace {
 // Written in blocks of this size: few system calls, and the memory stays the same however long
@@ -23,7 +26,8 @@ Status TextFileWriter::open()
     // Unbuffered, so that a short write (disk full, file size limit) shows in write()'s count.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return Status::failure(
-            QStringLiteral("Kan ej skriva filen %1: %2").arg(file.fileName(), file.errorString()));
+            QStringLiteral("Kan ej skriva filen %1: %2")
+                .arg(file.fileName(), WriteFailureReason(file.fileName(), file.errorString())));
     opened = true;
     buffer.reserve(BlockBytes + 4096);
     return Status::success();
@@ -44,6 +48,7 @@ bool TextFileWriter::flush()
     if (buffer.isEmpty())
         return true;
     if (file.write(buffer) != buffer.size()) {
+        faultError = errno;
         fault = file.errorString();
         return false;
     }
@@ -59,11 +64,13 @@ Status TextFileWriter::commit()
     if (!fault.isEmpty() || !flush()) {
         file.cancelWriting();
         file.commit(); // removes the temporary file
-        return Status::failure(QStringLiteral("Kan ej skriva filen %1: %2").arg(file.fileName(), fault));
+        return Status::failure(QStringLiteral("Kan ej skriva filen %1: %2")
+                .arg(file.fileName(), WriteFailureReason(file.fileName(), fault, faultError)));
     }
     if (!file.commit())
         return Status::failure(
-            QStringLiteral("Kan ej skriva filen %1: %2").arg(file.fileName(), file.errorString()));
+            QStringLiteral("Kan ej skriva filen %1: %2")
+                .arg(file.fileName(), WriteFailureReason(file.fileName(), file.errorString())));
     return Status::success();
 }
 

@@ -28,5 +28,6 @@ private:
     QSaveFile file;
     QByteArray buffer;
     QString fault;
+    int faultError = 0; // the system's error number of the failed write
     bool opened = false;
 };

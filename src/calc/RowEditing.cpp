@@ -85,6 +85,16 @@ void SetTextRow(MealRow &row, const QString &text)
     row.name.assign(text);
 }
 
+bool AmountInRange(double grams)
+{
+    return std::isfinite(grams) && grams >= 0 && grams <= MaxRowGrams;
+}
+
+double GramsOfCount(const MealRow &row, double count)
+{
+    return row.portionGrams > 0.01f ? count * double(row.portionGrams) : 0.0;
+}
+
 void SetCount(MealRow &row, float count)
 {
     row.grams = row.portionGrams > 0.01f ? count * row.portionGrams : 0.0f;
@@ -265,12 +275,15 @@ namespace RowEditing {
 int ReplaceFoodEverywhere(Computation &computation, FoodLookup &foods, const QString &oldCode,
                           const QString &newCode)
 {
+    // A code that opening would not find (a recipe line, a product of a table not loaded) would
+    // give rows whose contents are those of the old food, and that vanish at the next open.
+    const auto found = foods.FindFood(newCode, LookupChain::OpenComputation);
+    if (!found)
+        return -1;
     const int changed = ReplaceCodeEverywhere(computation, oldCode, newCode);
     // As the file reader does: a saved unit and portion count for the national tables only.
-    if (const auto found = foods.FindFood(newCode, LookupChain::OpenComputation))
-        RefreshRowsFromFood(computation, found->record,
-                            found->source == FoodRegister::Brasol100 ||
-                                found->source == FoodRegister::Brasol2005);
+    RefreshRowsFromFood(computation, found->record,
+                        found->source == FoodRegister::Brasol100 || found->source == FoodRegister::Brasol2005);
     return changed;
 }
 

@@ -36,6 +36,16 @@ void CopyTimeFromRowAbove(MealRows &rows, int row);
 // A free-text heading row: code and name are the text, no weight and no nutrients.
 void SetTextRow(MealRow &row, const QString &text);
 
+// The largest amount one row can hold: 100 kg.
+constexpr float MaxRowGrams = 100000.0f;
+
+// Whether an amount can stand in a row: a number of grams from 0 to MaxRowGrams. A weight below
+// zero means nothing in a diet record, and a huge one would overflow the sums.
+bool AmountInRange(double grams);
+
+// The grams a typed count gives: count x portion, or 0 when the portion is 0.01 g or less.
+double GramsOfCount(const MealRow &row, double count);
+
 // Typing a count: grams = count x portion, or 0 when the portion is 0.01 g or less.
 void SetCount(MealRow &row, float count);
 
@@ -88,7 +98,8 @@ int RefreshRowsFromFood(Computation &computation, const FoodRecord &food, bool k
 // "Byt alla": every row of `oldCode` becomes the food `newCode` as opening the saved file would
 // rebuild it (name and values of the new food; amount and time kept, and the unit and portion
 // kept for a food of the national tables, the register's own for any other), found through
-// `foods` as a file is opened. The caller takes the undo snapshot. Returns the rows changed.
+// `foods` as a file is opened. The caller takes the undo snapshot. Returns the rows changed, or
+// -1 when no register holds the new code as opening a file looks it up: then nothing changes.
 int ReplaceFoodEverywhere(Computation &computation, FoodLookup &foods, const QString &oldCode,
                           const QString &newCode);
 } // namespace RowEditing

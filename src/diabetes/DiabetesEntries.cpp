@@ -10,7 +10,8 @@ void appendPairs(QStringList &lines, const char *tag,
     for (int d = 0; d < DiabetesEntries::Days; ++d)
         for (int r = 1; r <= DiabetesEntries::Rows; ++r) {
             const auto &p = days[d][r];
-            if (!p.clock.isEmpty())
+            // A value typed without its clock time is kept too (it is not drawn until it has one).
+            if (!p.clock.isEmpty() || !p.value.isEmpty())
                 lines.append(
                     QStringLiteral("*%1/%2/%3/%4/").arg(QLatin1String(tag)).arg(d).arg(p.clock, p.value));
         }

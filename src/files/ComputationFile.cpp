@@ -17,10 +17,13 @@ namespace ComputationFile {
 namespace {
 
 // Line breaks inside a text would split one entry into two lines and shift every later meal.
+// A text as one line the reader takes: line ends and the other control characters (pasted or
+// imported into a free-text row) become blanks, since a line holding one is refused on opening.
 QString oneLine(QString text)
 {
-    text.replace(u'\r', u' ');
-    text.replace(u'\n', u' ');
+    for (QChar &c : text)
+        if (c.unicode() < 32 && c != u'\t')
+            c = u' ';
     return text;
 }
 
@@ -31,6 +34,15 @@ void emptyRow(MealRow &row)
 }
 
 // Text files hold printable characters and tabs; control characters mean a binary file.
+// An amount as a row can hold it: a weight below zero (it would be subtracted from every sum
+// while the grid shows "-") counts as none, and one beyond a row's largest as that largest, so
+// that no sum overflows.
+float AmountOfText(QStringView text)
+{
+    const float grams = TextToNumber(text);
+    return RowEditing::AmountInRange(grams) ? grams : grams < 0 ? 0.0f : RowEditing::MaxRowGrams;
+}
+
 bool isTextLine(const QString &line)
 {
     for (QChar c : line)
@@ -112,7 +124,7 @@ void fillFromRegister(MealRow &row, const Amounts &a, const RegisterRow &food)
         row.unitText.assign(a.unit);
     if (food.national && !a.portion.isEmpty())
         row.portionGrams = TextToNumber(a.portion);
-    row.grams = TextToNumber(a.grams);
+    row.grams = AmountOfText(a.grams);
     row.timeText.assign(a.time);
     row.timeSlot = a.slot;
 }
@@ -173,7 +185,7 @@ void readFoodEntry(MealRow &row, const QString &line, const QString &amountsLine
     row.name.assign(food.code);
     row.unitText.assign(a.unit);
     row.portionGrams = TextToNumber(a.portion);
-    row.grams = TextToNumber(a.grams);
+    row.grams = AmountOfText(a.grams);
     row.timeText.assign(a.time);
     row.timeSlot = a.slot;
 }
@@ -370,7 +382,7 @@ Status ReadOldLayout(const QStringList &lines, Target t, QStringList &missing)
                 row.name.assign(f.name);
                 row.unitText.assign(f.unit);
                 row.portionGrams = f.portionGrams;
-                row.grams = TextToNumber(grams);
+                row.grams = AmountOfText(grams);
                 row.kgPrice = f.kgPrice;
                 row.nutrients = f.nutrients;
                 for (float &v : row.nutrients)

@@ -1,5 +1,6 @@
 #include "files/ComputationFiles.h"
 
+#include "base/FileSet.h"
 #include "base/TextFile.h"
 #include "files/ComputationFile.h"
 #include "food/SearchListModel.h"
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace ComputationFiles {
@@ -29,9 +31,10 @@ void RememberEarlier(FileState &files, const QString &fileName)
 SaveOutcome Save(const Document &doc, const QString &chosenName, const QString &dateText)
 {
     const QString f = CompanionPath(chosenName, QStringLiteral(".diet"));
-    RememberEarlier(doc.files, f);
     SaveOutcome out = WriteFiles(doc, f, dateText);
     if (out.saved) {
+        // Only a file that was written is offered among the earlier Computations.
+        RememberEarlier(doc.files, f);
         doc.files.ComputationFileName = f;
         doc.files.ComputationChanged = false;
     }
@@ -50,6 +53,48 @@ QString SaveDialogStart(const FileState &files, const QString &startFolder)
     return file.isEmpty() ? startFolder : file;
 }
 
+namespace {
+
+// Every file a save of a Computation can write beside its ".diet" file.
+const char *const CompanionExtensions[] = {".txt",  ".dnamn",  ".norm", ".akt",  ".enorm",
+                                           ".harris", ".pers", ".kropp", ".ketogen"};
+
+QStringList setFiles(const QString &dietFile)
+{
+    QStringList files{dietFile};
+    for (const char *ext : CompanionExtensions)
+        files.append(CompanionPath(dietFile, QString::fromLatin1(ext)));
+    return files;
+}
+
+// The file that, while it exists, says that a save of `dietFile` was cut short after all its
+// new files were written.
+QString journalOf(const QString &dietFile)
+{
+    return CompanionPath(dietFile, QStringLiteral(".sparas"));
+}
+
+bool namesAreDefault(const Computation &c)
+{
+    for (int d = 0; d < ComputationSize::Days; ++d)
+        if (c.DayNames[d] != DefaultDayName(d))
+            return false;
+    return true;
+}
+
+// A message about a staged file names the file the user saves.
+QString aboutTarget(QString message, const QString &staged, const QString &target)
+{
+    return message.replace(staged, target);
+}
+
+} // namespace
+
+Status FinishInterruptedSave(const QString &dietFile)
+{
+    return FileSet::finishInterrupted(journalOf(dietFile), setFiles(dietFile));
+}
+
 SaveOutcome WriteFiles(const Document &doc, const QString &dietFile, const QString &dateText,
                        bool allDayNames)
 {
@@ -58,31 +103,70 @@ SaveOutcome WriteFiles(const Document &doc, const QString &dietFile, const QStri
     out.fileName = f;
     const Computation &c = doc.computation;
 
-    if (!c.InfoText.isEmpty())
-        if (!TextFile::writeLines(CompanionPath(f, QStringLiteral(".txt")), c.InfoText.split(u'\n')))
-            out.messages.append(QStringLiteral("Kan ej spara anteckningarna."));
+    // A save cut short before is finished first, so that this one starts from a whole set.
+    if (Status s = FinishInterruptedSave(f); !s) {
+        out.messages.append(ComputationFile::saveFailed() + u'\n' + s.message);
+        return out;
+    }
+    // The new files are written beside the old ones and replace them together at the end: a save
+    // that fails or is killed part-way leaves the previous save whole, never its rows with another
+    // norm or day names.
+    FileSet set(journalOf(f));
+    QStringList faults;
+    const auto write = [&](const QString &target, const std::function<Status(const QString &)> &writer) {
+        const QString staged = set.stage(target);
+        if (Status s = writer(staged); !s) {
+            faults.append(aboutTarget(s.message, staged, target));
+            return false;
+        }
+        return true;
+    };
 
-    if (Status s = ComputationFile::Write(f, c, doc.settings.WholeDayMode, doc.diabetes, dateText))
-        out.saved = true;
+    const QString notes = CompanionPath(f, QStringLiteral(".txt"));
+    if (c.InfoText.isEmpty())
+        set.remove(notes); // notes emptied on purpose must not come back at the next open
     else
-        out.messages.append(ComputationFile::saveFailed());
+        write(notes, [&](const QString &path) { return TextFile::writeLines(path, c.InfoText.split(u'\n')); });
 
-    if (doc.files.DayNamesSet || allDayNames) {
+    write(f, [&](const QString &path) {
+        return ComputationFile::Write(path, c, doc.settings.WholeDayMode, doc.diabetes, dateText);
+    });
+
+    // Day names are written whenever they are not the default ones, also when they came from the
+    // file that was opened: a Computation saved under a new name keeps them.
+    const QString dayNames = CompanionPath(f, QStringLiteral(".dnamn"));
+    if (doc.files.DayNamesSet || allDayNames || !namesAreDefault(c)) {
         QStringList names;
         for (const QString &name : c.DayNames)
             names.append(QString(name).replace(u'\n', u' ').replace(u'\r', u' ')); // one line each
-        if (!TextFile::writeLines(CompanionPath(f, QStringLiteral(".dnamn")), names))
-            out.messages.append(QStringLiteral("Kan ej spara dagsnamnen."));
+        write(dayNames, [&](const QString &path) { return TextFile::writeLines(path, names); });
+    } else {
+        set.remove(dayNames);
     }
-    if (Status s = WriteNormFile(CompanionPath(f, QStringLiteral(".norm")), doc.norm); !s)
-        out.messages.append(s.message);
+    write(CompanionPath(f, QStringLiteral(".norm")),
+          [&](const QString &path) { return WriteNormFile(path, doc.norm); });
     // The companion file of a derived norm kind is written by that norm's own module.
     const QString companion = NormCompanionExtension(doc.norm.NormKind);
     if (doc.builders.builders && !companion.isEmpty())
-        if (Status s =
-                WriteNormCompanion(CompanionPath(f, companion), doc.norm.NormKind, *doc.builders.builders);
-            !s)
-            out.messages.append(s.message);
+        write(CompanionPath(f, companion), [&](const QString &path) {
+            return WriteNormCompanion(path, doc.norm.NormKind, *doc.builders.builders);
+        });
+
+    if (!faults.isEmpty()) {
+        set.cancel();
+        // One message: what failed, then each file that could not be written and why.
+        QStringList lines{ComputationFile::saveFailed()};
+        const QString prefix = ComputationFile::saveFailed() + u'\n';
+        for (const QString &fault : faults)
+            lines.append(fault.startsWith(prefix) ? fault.mid(prefix.size()) : fault);
+        out.messages.append(lines.join(u'\n'));
+        return out;
+    }
+    if (Status s = set.commit(); !s) {
+        out.messages.append(ComputationFile::saveFailed() + u'\n' + s.message);
+        return out;
+    }
+    out.saved = true;
     return out;
 }
 
@@ -100,6 +184,12 @@ OpenOutcome Read(const Document &doc, const QString &fileName)
     // file cut short), none from the Computation before may stand in for them and suggest doses.
     doc.diabetes.clear();
 
+    // A save of this file that was cut short after its new files were whole is finished, so that
+    // the files read belong to one save.
+    if (QFileInfo::exists(journalOf(fileName)))
+        if (Status s = FinishInterruptedSave(fileName); !s)
+            out.messages.append(s.message);
+
     if (auto notes = TextFile::readLines(CompanionPath(fileName, QStringLiteral(".txt"))))
         c.InfoText = notes->join(u'\n');
     // 21 names of at most 100 characters.
@@ -113,7 +203,10 @@ OpenOutcome Read(const Document &doc, const QString &fileName)
         out.messages.append(ReadPerKgCompanion(CompanionPath(fileName, QStringLiteral(".kropp")), doc.builders,
                                                doc.norm.NormCaption));
     };
-    if (ReadNormFile(CompanionPath(fileName, QStringLiteral(".norm")), doc.norm, readPerKgFile, &normFault)) {
+    // A norm file that is refused takes its companion with it: the companion of the norm kept is
+    // not the one saved with this file.
+    if (ReadNormFile(CompanionPath(fileName, QStringLiteral(".norm")), doc.norm, readPerKgFile, &normFault) &&
+        normFault.isEmpty()) {
         const QString companion = NormCompanionExtension(doc.norm.NormKind);
         if (!companion.isEmpty())
             out.messages.append(ReadNormCompanion(CompanionPath(fileName, companion), doc.norm.NormKind,

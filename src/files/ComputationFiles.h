@@ -30,10 +30,16 @@ SaveOutcome Save(const Document &doc, const QString &chosenName, const QString &
 QString SaveDialogStart(const FileState &files, const QString &startFolder);
 
 // Writes the files a save writes to `dietFile` (a ".diet" name) and changes nothing in the
-// state: not the file name, the list of earlier Computations or the changed flag. The day
-// names are written when set in this run or when `allDayNames` asks for them.
+// state: not the file name, the list of earlier Computations or the changed flag. The files are
+// replaced together (all or none, also when the program is killed part-way); the ".txt" notes
+// file is removed when the notes are empty. The day names are written when they are not the
+// default ones, when set in this run or when `allDayNames` asks for them, and removed otherwise.
 SaveOutcome WriteFiles(const Document &doc, const QString &dietFile, const QString &dateText,
                        bool allDayNames = false);
+
+// Finishes a save of `dietFile` that was cut short (the program killed while it replaced the
+// files), or removes what a save cut short earlier left; done by every save and open.
+Status FinishInterruptedSave(const QString &dietFile);
 
 struct OpenOutcome {
     bool opened = false; // the ".diet" file read without a fault

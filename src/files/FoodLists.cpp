@@ -1,11 +1,14 @@
 #include "files/FoodLists.h"
 
+#include "base/TextCodec.h"
 #include "base/TextFile.h"
 #include "calc/RowEditing.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <QUrl>
 
 namespace FoodLists {
 
@@ -36,6 +39,24 @@ void readPairs(const QString &path, FoodPairList &list, QStringList &faults)
     }
 }
 
+// A path with a letter Windows-1252 lacks would come back as another path (ł as l); such a path
+// is written percent-encoded after a mark no path begins with, and read back exactly.
+const QString EncodedMark = QStringLiteral("%utf8:");
+
+QString storedPath(const QString &path)
+{
+    if (TextCodec::decode(TextCodec::encode(path)) == path)
+        return path;
+    return EncodedMark + QString::fromLatin1(QUrl::toPercentEncoding(path, "/\\:"));
+}
+
+QString pathOfLine(const QString &line)
+{
+    if (!line.startsWith(EncodedMark))
+        return line;
+    return QUrl::fromPercentEncoding(line.mid(EncodedMark.size()).toLatin1());
+}
+
 // "senasteFiler.txt" is written as "senastefiler.txt" too; on a file system that tells case
 // apart, use whichever of the two exists (the newer when both do).
 QString earlierComputationsPath(const QString &dir)
@@ -60,28 +81,39 @@ QStringList LoadLists(FileState &files, RecentFoodLists &recent, const QString &
     files.EarlierComputations.clear();
     for (const QString &line : readList(earlierComputationsPath(programDirectory), faults))
         if (!line.isEmpty())
-            files.EarlierComputations.append(line);
+            files.EarlierComputations.append(pathOfLine(line));
     recent.all.clear();
     readPairs(dir.filePath(QString::fromLatin1(RecentFoodsFile)), recent.all, faults);
     return faults;
 }
 
-void StoreLists(const FileState &files, const QString &programDirectory)
+QStringList StoreLists(const FileState &files, const QString &programDirectory)
 {
+    QStringList faults;
     const QDir dir(programDirectory);
     const FoodPairList &fav = files.favourites;
+    const QString favourites = dir.filePath(QString::fromLatin1(FavouritesFile));
     if (fav.count() > 0) {
         QStringList lines;
         for (int i = 0; i < fav.count(); ++i)
             lines << fav.shown[i] << fav.twins.value(i);
-        TextFile::writeLines(dir.filePath(QString::fromLatin1(FavouritesFile)), lines);
+        if (Status s = TextFile::writeLines(favourites, lines); !s)
+            faults.append(s.message);
+    } else if (QFileInfo::exists(favourites) && !QFile::remove(favourites)) {
+        // The last favourite removed: the file goes, or they would all come back at the next start.
+        faults.append(QStringLiteral("Kan ej ta bort filen %1").arg(QDir::toNativeSeparators(favourites)));
     }
     const QStringList &earlier = files.EarlierComputations;
     if (!earlier.isEmpty()) {
         // One file, whatever case the file system gives its name.
         const QString path = earlierComputationsPath(programDirectory);
-        TextFile::writeLines(path, earlier.mid(0, FileState::StoredEarlierComputations));
+        QStringList lines;
+        for (const QString &name : earlier.mid(0, FileState::StoredEarlierComputations))
+            lines.append(storedPath(name));
+        if (Status s = TextFile::writeLines(path, lines); !s)
+            faults.append(s.message);
     }
+    return faults;
 }
 
 bool AddFavourite(FileState &files, const QString &name, const QString &twin)

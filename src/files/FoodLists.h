@@ -22,9 +22,10 @@ constexpr const char *EarlierComputationsFile = "senasteFiler.txt";
 // file left out.
 QStringList LoadLists(FileState &files, RecentFoodLists &recent, const QString &programDirectory);
 
-// Closing: the favourites (when there are any) and at most 51 earlier Computations. Errors are
-// ignored, as the user can do nothing about them while the program ends.
-void StoreLists(const FileState &files, const QString &programDirectory);
+// Closing: the favourites (the file removed when there are none) and at most 51 earlier
+// Computations, each path kept exactly. Returns a message for each file that could not be
+// written, to be shown once: a read-only folder or a full disk must not drop the lists silently.
+QStringList StoreLists(const FileState &files, const QString &programDirectory);
 
 // Favourites: added once per name, in name order. Returns false when already there.
 bool AddFavourite(FileState &files, const QString &name, const QString &twin);

@@ -1,6 +1,7 @@
 #include "files/RecoveryCopy.h"
 
 #include "base/TextFile.h"
+#include "files/ComputationFile.h"
 #include "files/ComputationFiles.h"
 
 #include <QCryptographicHash>
@@ -63,11 +64,13 @@ Status Write(const Document &doc, const QString &programDir, const QString &date
     // Every day name is written: a copy restored without them would show the default names
     // instead of those of the opened Computation.
     const auto written = ComputationFiles::WriteFiles(doc, DietPath(dir), dateText, true);
-    if (!written.saved)
-        return Status::failure(writeFailed() + u'\n' + written.messages.join(u'\n'));
-    // A save writes no notes file for empty notes; the copy must not keep older notes instead.
-    if (doc.computation.InfoText.isEmpty())
-        QFile::remove(CompanionPath(dir, QStringLiteral(".txt")));
+    if (!written.saved) {
+        // Only why the copy could not be written: the user saved nothing, so the save's own
+        // heading ("Kan ej spara beräkningen") would read as if the user's save had failed.
+        QStringList why = written.messages.join(u'\n').split(u'\n');
+        why.removeAll(ComputationFile::saveFailed());
+        return Status::failure(writeFailed() + u'\n' + why.join(u'\n'));
+    }
 
     // The info file is written last and names the ".diet" file's checksum, so that a ".diet"
     // file cut short or changed on disk is refused instead of read half.

@@ -1,5 +1,6 @@
 #include "food/RegisterRows.h"
 
+#include "base/SqlSavepoint.h"
 #include "base/SqlTable.h"
 #include "food/RegisterChanges.h"
 #include "food/RegisterDatabase.h"
@@ -39,31 +40,12 @@ QString placeholders(int count)
 }
 
 // Every write of a row is one transaction, also when the caller has one open already.
-class Savepoint {
+class Savepoint : public Sql::Savepoint {
 public:
     explicit Savepoint(const QSqlDatabase &db)
-        : db(db)
+        : Sql::Savepoint(db, QStringLiteral("registerrow"))
     {
-        began = Sql::exec(db, QStringLiteral("SAVEPOINT registerrow"));
     }
-    ~Savepoint()
-    {
-        if (began && !released) {
-            Sql::exec(db, QStringLiteral("ROLLBACK TO registerrow"));
-            Sql::exec(db, QStringLiteral("RELEASE registerrow"));
-        }
-    }
-    const Status &status() const { return began; }
-    Status release()
-    {
-        released = true;
-        return Sql::exec(db, QStringLiteral("RELEASE registerrow"));
-    }
-
-private:
-    QSqlDatabase db;
-    Status began;
-    bool released = false;
 };
 
 RegisterRow rowOf(const QSqlQuery &q)
@@ -264,7 +246,37 @@ Status storeOwn(const QSqlDatabase &db, const QString &table, const QString &ori
     return Status::success();
 }
 
+// Every number of a register row (a content per 100 g, a weight, a price, a percentage) lies in
+// this range: nothing below zero has a meaning, and a huge value would overflow the sums of a
+// Computation.
+constexpr double MaxFieldValue = 1e6;
+
+bool inRange(double value)
+{
+    return value >= 0 && value <= MaxFieldValue;
+}
+
+Status outOfRange(const QString &field)
+{
+    return Status::failure(QStringLiteral("Fältet %1 ska vara ett tal från 0 till %2.")
+                               .arg(field, QLocale().toString(MaxFieldValue, 'f', 0)));
+}
+
 } // namespace
+
+Status codeUsable(const QString &code)
+{
+    // A saved Computation tells a free-text row by ":", an empty row by "0" and a recipe line by
+    // "recept"; the food lists join name and code with "{" and "}". A food with such a code
+    // would lose its nutrients at the next open of a Computation that holds it.
+    const bool meaningful = code.contains(u':') || code.contains(u'{') || code.contains(u'}') ||
+                            code.trimmed() == u"0" || code.startsWith(QStringLiteral("recept"), Qt::CaseInsensitive);
+    if (meaningful)
+        return Status::failure(QStringLiteral("Koden %1 kan inte användas: en kod får inte innehålla \":\", "
+                                              "\"{\" eller \"}\", vara \"0\" eller börja med \"recept\".")
+                                   .arg(code));
+    return Status::success();
+}
 
 RegisterRow emptyRow()
 {
@@ -311,6 +323,8 @@ Status normalise(RegisterRow &row, const QString &table)
             const double d = v.toDouble(&ok);
             if (!ok || !std::isfinite(d))
                 return Status::failure(QStringLiteral("Fältet %1 ska vara ett tal.").arg(f.name));
+            if (!inRange(d))
+                return outOfRange(f.name);
             v = d;
             continue;
         }
@@ -322,6 +336,8 @@ Status normalise(RegisterRow &row, const QString &table)
         const auto number = numberFromText(text);
         if (!number)
             return Status::failure(QStringLiteral("\"%1\" är inget tal (fältet %2).").arg(text, f.name));
+        if (!inRange(*number))
+            return outOfRange(f.name);
         v = *number;
     }
     row = out;
@@ -347,6 +363,8 @@ Status store(const QSqlDatabase &db, const QString &table, const QString &origin
         return s;
     if (row[0].toString().isEmpty())
         return Status::failure(QStringLiteral("Livsmedlet måste ha en kod."));
+    if (Status s = codeUsable(row[0].toString()); !s)
+        return s;
     Savepoint transaction(db);
     if (!transaction.status())
         return transaction.status();

@@ -22,6 +22,10 @@ namespace RegisterRows {
 // 96 empty fields.
 RegisterRow emptyRow();
 
+// Whether a food can have this code: not one that a saved Computation or a food list reads as
+// something else (a free-text row, an empty row, a recipe line, the end of a name).
+Status codeUsable(const QString &code);
+
 // A number as the user types it: blanks around it are dropped and the first comma counts as a
 // decimal point. Nothing for an empty text or a text that is not wholly a finite number.
 std::optional<double> numberFromText(QStringView text);

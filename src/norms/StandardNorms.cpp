@@ -3,13 +3,17 @@
 #include "base/NumberText.h"
 #include "base/TextFile.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 constexpr int NameLength = 80;
 constexpr int ReservedLines = 10;
+// Above any requirement of any nutrient in any unit (energy in kJ of a whole day is some 10^4).
+constexpr double MaxNormValue = 1e7;
 
 float at(const ActiveNorm &norm, int number)
 {
@@ -117,8 +121,8 @@ Status WriteNormFile(const QString &path, const ActiveNorm &norm)
     lines.append(norm.NormCaption);
     for (float v : norm.values)
         lines.append(QString::number(double(v), 'f', 3));
-    if (!TextFile::writeLines(path, lines))
-        return Status::failure(QStringLiteral("Kan ej spara aktuell norm"));
+    if (Status s = TextFile::writeLines(path, lines); !s)
+        return Status::failure(QStringLiteral("Kan ej spara aktuell norm") + u'\n' + s.message);
     return Status::success();
 }
 
@@ -127,15 +131,52 @@ TextFile::Limits NormFileLimits()
     return {256 * 1024, 1000, 0};
 }
 
+namespace {
+
+// Why the lines are no whole norm file, or nothing when they are one: the reserved lines, the
+// kind, the caption and a number for every nutrient. A file cut short or of other content would
+// otherwise mix its values with those of the norm that was active before.
+QString normFileFault(const QStringList &l)
+{
+    const qsizetype needed = ReservedLines + 2 + Nutrient::Count;
+    if (l.size() < needed)
+        return QStringLiteral("den har %1 rader, en norm har %2").arg(l.size()).arg(needed);
+    const auto plainLine = [](const QString &line) {
+        return std::none_of(line.begin(), line.end(), [](QChar c) { return c.unicode() < 32 && c != u'\t'; });
+    };
+    const QString &kind = l[ReservedLines];
+    if (kind.trimmed().isEmpty() || kind.size() > 100 || !plainLine(kind))
+        return QStringLiteral("rad %1 är inget normslag").arg(ReservedLines + 1);
+    if (l[ReservedLines + 1].size() > 1000 || !plainLine(l[ReservedLines + 1]))
+        return QStringLiteral("rad %1 är ingen normrubrik").arg(ReservedLines + 2);
+    for (int i = 0; i < Nutrient::Count; ++i) {
+        QString text = l[ReservedLines + 2 + i].trimmed();
+        text.replace(u',', u'.');
+        bool ok = false;
+        const double v = text.toDouble(&ok);
+        if (!ok || !std::isfinite(v) || v < 0 || v > MaxNormValue)
+            return QStringLiteral("rad %1 är inget normvärde").arg(ReservedLines + 3 + i);
+    }
+    return {};
+}
+
+} // namespace
+
 bool ReadNormFile(const QString &path, ActiveNorm &norm, const std::function<void()> &readPerKgFile,
                   QString *fault)
 {
     if (!QFileInfo::exists(path))
         return false;
     auto lines = TextFile::readLines(path, NormFileLimits());
-    if (!lines) { // an unreadable norm file leaves the norm as it was
+    if (lines) {
+        if (const QString why = normFileFault(*lines); !why.isEmpty())
+            lines = Result<QStringList>::failure(
+                QStringLiteral("Filen %1 är ingen hel norm: %2.").arg(QDir::toNativeSeparators(path), why));
+    }
+    if (!lines) { // an unreadable or damaged norm file leaves the norm as it was
         if (fault)
-            *fault = QStringLiteral("Kan ej läsa normen\n") + lines.message;
+            *fault = QStringLiteral("Kan ej läsa normen\n") + lines.message +
+                     QStringLiteral("\nNormen som gällde innan behålls.");
         return true;
     }
     ReadNormLines(*lines, norm, readPerKgFile);

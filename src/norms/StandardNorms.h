@@ -42,9 +42,9 @@ Status WriteNormFile(const QString &path, const ActiveNorm &norm);
 // How much of a ".norm" file is taken: 84 short lines, with a wide margin.
 TextFile::Limits NormFileLimits();
 
-// Reads a ".norm" file when it exists (returns false when it does not). A short or damaged file
-// keeps what was read so far; an unreadable or oversized one leaves the norm as it was and
-// gives its message in `fault` (when given). `readPerKgFile` runs before the values when the
+// Reads a ".norm" file when it exists (returns false when it does not). A file that cannot be
+// read, or is no whole norm (cut short, a line that is no number where a value belongs), leaves
+// the norm as it was and gives its message, naming the file, in `fault` (when given). `readPerKgFile` runs before the values when the
 // kind is "kgkroppsviktnorm".
 bool ReadNormFile(const QString &path, ActiveNorm &norm, const std::function<void()> &readPerKgFile = {},
                   QString *fault = nullptr);

@@ -1,5 +1,6 @@
 #include "recipes/RecipeFile.h"
 
+#include "calc/RowEditing.h"
 #include "recipes/RecipeInMeal.h"
 
 #include <QtEndian>
@@ -28,12 +29,20 @@ template <int N> bool readText(const char *record, int at, FixedText<N> &text)
     return true;
 }
 
-bool readSingle(const char *record, int at, float &value)
+// Contents per 100 g, prices and percentages: nothing below zero has a meaning, and a huge
+// value would overflow the sums of the meal.
+constexpr float MaxValue = 1e6f;
+
+// An amount of grams is never below zero; a content may be -1, which stands for "unknown".
+constexpr float Unknown = -1.0f;
+
+bool readSingle(const char *record, int at, float &value, float max = MaxValue)
 {
     const quint32 bits = qFromLittleEndian<quint32>(record + at);
     float v;
     std::memcpy(&v, &bits, sizeof v);
-    if (!std::isfinite(v))
+    const float min = max == RowEditing::MaxRowGrams ? 0.0f : Unknown;
+    if (!std::isfinite(v) || v < min || v > max)
         return false;
     value = v;
     return true;
@@ -47,13 +56,13 @@ bool DecodeRecord(const char *record, MealRow &row)
     FixedText<16> *unitNames[4] = {&r.unitName1, &r.unitName2, &r.unitName3, &r.unitName4};
     float *unitGrams[4] = {&r.unitGrams1, &r.unitGrams2, &r.unitGrams3, &r.unitGrams4};
     bool ok = readText(record, CodeAt, r.code) && readText(record, NameAt, r.name) &&
-              readText(record, UnitTextAt, r.unitText) && readSingle(record, PortionAt, r.portionGrams) &&
-              readSingle(record, GramsAt, r.grams) && readSingle(record, KgPriceAt, r.kgPrice) &&
+              readText(record, UnitTextAt, r.unitText) && readSingle(record, PortionAt, r.portionGrams, RowEditing::MaxRowGrams) &&
+              readSingle(record, GramsAt, r.grams, RowEditing::MaxRowGrams) && readSingle(record, KgPriceAt, r.kgPrice) &&
               readSingle(record, WasteAt, r.wastePercent) && readText(record, ExtraAt, r.extraText) &&
               readText(record, TimeAt, r.timeText);
     for (int k = 0; ok && k < 4; ++k)
         ok = readText(record, UnitNameAt[k], *unitNames[k]) &&
-             readSingle(record, UnitGramsAt[k], *unitGrams[k]);
+             readSingle(record, UnitGramsAt[k], *unitGrams[k], RowEditing::MaxRowGrams);
     for (int j = 0; ok && j < Nutrient::Count; ++j)
         ok = readSingle(record, NutrientsAt + 4 * j, r.nutrients[j]);
     if (!ok)

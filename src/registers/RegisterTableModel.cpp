@@ -1,5 +1,6 @@
 #include "registers/RegisterTableModel.h"
 
+#include "base/SqlSavepoint.h"
 #include "base/SqlTable.h"
 #include "food/FoodRegisters.h"
 #include "food/RegisterChanges.h"
@@ -268,6 +269,14 @@ bool RegisterTableModel::setData(const QModelIndex &index, const QVariant &value
     return ok;
 }
 
+bool RegisterTableModel::select()
+{
+    if (!QSqlTableModel::select())
+        return false;
+    fetchAll();
+    return true;
+}
+
 bool RegisterTableModel::submit()
 {
     // The window writes a row when the user leaves it; a view asking after each cell is ignored.
@@ -392,36 +401,42 @@ bool RegisterTableModel::writeThrough(const std::function<bool()> &writeCopy,
         setLastError(QSqlError(QString(), message, QSqlError::StatementError));
         return false;
     };
-    if (Status s = Sql::exec(db, QStringLiteral("SAVEPOINT registergrid")); !s)
+    Sql::Savepoint transaction(db, QStringLiteral("registergrid"));
+    if (!transaction.status())
+        return fail(transaction.status().message);
+    if (!writeCopy())
+        return false;
+    if (Status s = writeRegister(); !s)
         return fail(s.message);
-    bool ok = writeCopy();
-    if (ok) {
-        if (Status s = writeRegister(); !s)
-            ok = fail(s.message);
-    }
-    if (ok) {
-        if (Status s = Sql::exec(db, QStringLiteral("RELEASE registergrid")); !s)
-            ok = fail(s.message);
-    }
-    if (!ok) {
-        const QSqlError error = lastError();
-        Sql::exec(db, QStringLiteral("ROLLBACK TO registergrid"));
-        Sql::exec(db, QStringLiteral("RELEASE registergrid"));
-        setLastError(error);
-    }
-    return ok;
+    if (Status s = transaction.release(); !s)
+        return fail(s.message);
+    return true;
 }
 
 bool RegisterTableModel::updateRowInTable(int row, const QSqlRecord &values)
 {
     const QString original = primaryValues(row).value(0).toString();
     const QString code = values.value(0).toString();
+    // The fields edited in the grid, taken before the grid's own write clears their marks.
+    QList<bool> edited;
+    for (int i = 0; i < values.count(); ++i)
+        edited.append(values.isGenerated(i));
     return writeThrough([&] { return QSqlTableModel::updateRowInTable(row, values); },
                         [&] {
-                            const auto stored = copiedRow(code);
-                            if (!stored)
-                                return Status::failure(stored.message);
-                            return registers.storeRow(reg, original, *stored);
+                            const auto copied = copiedRow(code);
+                            if (!copied)
+                                return Status::failure(copied.message);
+                            // Only the fields edited in the grid are written: the others may have
+                            // been changed since the grid read them (the value editor, the
+                            // standard weights), and the grid's older values must not undo that.
+                            auto current = registers.row(reg, original);
+                            if (!current)
+                                return Status::failure(current.message);
+                            RegisterRow stored = current->has_value() ? **current : *copied;
+                            for (int i = 0; i < stored.size() && i < copied->size(); ++i)
+                                if (!current->has_value() || edited.value(i))
+                                    stored[i] = (*copied)[i];
+                            return registers.storeRow(reg, original, stored);
                         });
 }
 

@@ -83,6 +83,10 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
     bool submit() override;
+    // Reads every row at once: a statement left open for the rows not yet shown would hold a
+    // read lock on the user's file while the window waits, and every other program's write to
+    // it would wait and fail.
+    bool select() override;
 
 protected:
     QString orderByClause() const override;

@@ -1,5 +1,7 @@
 #include "reports/ReportWriter.h"
 
+#include "base/WriteFailure.h"
+
 #include "reports/HtmlReportWriter.h"
 #include "reports/PdfReportWriter.h"
 #include "reports/RtfReportWriter.h"
@@ -46,6 +48,6 @@ QString ReportWriteFailed(const QString &path, const QString &reason)
     QString text =
         QStringLiteral("Kan ej skriva utskriften till filen %1").arg(QDir::toNativeSeparators(path));
     if (!reason.isEmpty())
-        text += u'\n' + reason;
+        text += u'\n' + WriteFailureReason(path, reason);
     return text;
 }

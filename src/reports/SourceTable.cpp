@@ -1,6 +1,7 @@
 #include "reports/SourceTable.h"
 
 #include "base/NumberText.h"
+#include "reports/StatisticsFile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -65,7 +66,8 @@ QStringList SourceTable::resultLines(int decimals) const
             continue;
         const QString amount = FixedNumber(double(e.amount), 8, decimals);
         QString text =
-            amount + u';' + QString::number(double(e.grams), 'f', 0) + u';' + e.code + u';' + e.name;
+            amount + u';' + QString::number(double(e.grams), 'f', 0) + u';' + Statistics::Cell(e.code) + u';' +
+            Statistics::Cell(e.name);
         const qsizetype point = text.indexOf(u'.');
         if (point >= 0 && point < amount.size())
             text[point] = u','; // the decimal comma of the amount

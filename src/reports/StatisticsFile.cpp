@@ -35,6 +35,14 @@ float at(const NutrientVector &v, int number)
 
 } // namespace
 
+QString Cell(QString text)
+{
+    text.replace(u';', u',');
+    text.replace(u'\r', u' ');
+    text.replace(u'\n', u' ');
+    return text;
+}
+
 QStringList ComputationFilesIn(const QString &folder)
 {
     QDir dir(folder);
@@ -119,16 +127,17 @@ void DetailLines(const FileResults &file, const Options &options, const Nutrient
     const CalculationResults &r = file.results;
     QString line;
     for (int d = 0; d < ComputationSize::Days; ++d) {
-        const QString &dayName = c.DayNames[d];
+        const QString dayName = Cell(c.DayNames[d]);
+        const QString fileName = Cell(file.fileName);
         for (int m = 0; m < ComputationSize::Meals; ++m) {
-            const QString prefix = file.fileName + u';' + dayName + u';' + c.MealNames[m] + u';';
+            const QString prefix = fileName + u';' + dayName + u';' + Cell(c.MealNames[m]) + u';';
             if (!options.onlyMealSums) {
                 const MealRows &rows = c.Rows[d][m];
                 for (int i = 1; i <= ComputationSize::RowsPerMeal; ++i) {
                     const MealRow &row = rows[i];
                     if (row.isEmpty())
                         continue;
-                    line = prefix + row.code.toString() + u';' + row.name.toString() + u';' +
+                    line = prefix + Cell(row.code.toString()) + u';' + Cell(row.name.toString()) + u';' +
                            QString::number(double(row.grams), 'f', 0) + u';';
                     for (int n : options.nutrients) {
                         const int j = Nutrient::index(n);
@@ -145,7 +154,7 @@ void DetailLines(const FileResults &file, const Options &options, const Nutrient
             }
         }
         if (!options.onlyMealSums && r.DaySums[d][EnergyIndex] > 0.1f) {
-            line = file.fileName + u';' + dayName + QStringLiteral(";Dagsumma;;;;");
+            line = fileName + u';' + dayName + QStringLiteral(";Dagsumma;;;;");
             appendValues(line, r.DaySums[d], options, catalogue);
             out(line);
         }
@@ -158,7 +167,7 @@ void DaySumLines(const FileResults &file, const Options &options, const Nutrient
     for (int d = 0; d < ComputationSize::Days; ++d) {
         if (!(file.results.DaySums[d][EnergyIndex] > 0.1f))
             continue;
-        QString line = file.fileName + u';' + file.computation.DayNames[d] + u';';
+        QString line = Cell(file.fileName) + u';' + Cell(file.computation.DayNames[d]) + u';';
         appendValues(line, file.results.DaySums[d], options, catalogue);
         out(line);
     }
@@ -168,7 +177,7 @@ void DailyAverageLine(const FileResults &file, const Options &options, const Nut
                       const LineSink &out)
 {
     const CalculationResults &r = file.results;
-    QString line = file.fileName + QStringLiteral(";;");
+    QString line = Cell(file.fileName) + QStringLiteral(";;");
     appendValues(line, r.PeriodAverage, options, catalogue);
     const EnergyShares &s = r.PeriodEnergyShares;
     const float twelve[] = {Omega3Grams(r.PeriodAverage),    Omega6Grams(r.PeriodAverage),

@@ -49,6 +49,11 @@ constexpr int SourceNutrientItemCount = 71;
 // A value as the file writes it: the nutrient's decimals, no padding, a decimal comma; a negative
 // value (not known) is written 0.
 QString NumberText(float value, int decimals);
+
+// A text as one cell of the file: a ";" would start a new column and shift every value after it
+// (a file name, a day name, a free-text row or a food name may hold one), so it becomes ","; a
+// line break becomes a blank.
+QString Cell(QString text);
 // One of the twelve energy-distribution fields of the daily averages: one decimal and a decimal
 // comma; below 0.0001 it is written 0.
 QString ShareText(float value);

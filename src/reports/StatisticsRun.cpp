@@ -119,7 +119,7 @@ Status StatisticsRun::finish()
                   QStringLiteral(" registreringar"));
             write(setup.catalogue.DisplayName[o.sourceNutrient] + QStringLiteral(";gram;Kod;Livsmedel"));
         } else {
-            write(QStringLiteral("gram;gram;livsmedel"));
+            write(QStringLiteral("gram;gram;Kod;Livsmedel")); // a title over each of the four columns
         }
         const int decimals = o.sourceNutrient == 0 ? 0 : setup.catalogue.Decimals[o.sourceNutrient];
         for (const QString &line : sources.resultLines(decimals))

@@ -102,7 +102,10 @@ QStringList SurveySummaryExportLines(const std::vector<SurveySummaryLine> &summa
             continue;
         QString text;
         for (int c = 1; c < SurveySummaryColumn::Count; ++c) {
-            text += PointToComma(SurveySummaryCell(summary, c, line, nutrientColumns));
+            // The subject, day and meal are texts and keep their points.
+            const QString cell = SurveySummaryCell(summary, c, line, nutrientColumns);
+            const bool isText = c == SurveyColumn::Id || c == SurveyColumn::DayNumber || c == SurveyColumn::Meal;
+            text += isText ? cell : PointToComma(cell);
             text += u';';
         }
         text += u';';

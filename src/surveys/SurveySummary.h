@@ -34,6 +34,6 @@ std::vector<SurveySummaryLine> ComputeSurveySummary(const SurveyRegistration &su
 QString SurveySummaryCell(const std::vector<SurveySummaryLine> &summary, int column, int line,
                           int nutrientColumns);
 
-// "Till Excel": every line as columns 1 to 74, each through PointToComma and followed by ";", and
-// one more ";"; no title line.
+// "Till Excel": every line as columns 1 to 74, each followed by ";", and one more ";"; no title
+// line. The sums carry a decimal comma; the subject, day and meal are written as they are.
 QStringList SurveySummaryExportLines(const std::vector<SurveySummaryLine> &summary, int nutrientColumns);

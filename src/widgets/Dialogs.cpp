@@ -1,6 +1,10 @@
 #include "widgets/Dialogs.h"
 
+#include "widgets/SaveDialog.h"
+
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QQueue>
@@ -154,6 +158,34 @@ QString folderName(QWidget *parent, const QString &title, const QString &dir)
     if (script().scripted)
         return script().fileNames.isEmpty() ? QString() : script().fileNames.dequeue();
     return QFileDialog::getExistingDirectory(parent, title, dir);
+}
+
+QString saveFileName(QWidget *parent, const QString &title, const QString &dir, const QString &filter,
+                     const std::function<QString(const QString &)> &writtenName, const QString &replaceQuestion)
+{
+    aboutToShow();
+    script().offeredPlace = dir;
+    QString start = dir;
+    for (;;) {
+        QString chosen;
+        if (script().scripted)
+            chosen = script().fileNames.isEmpty() ? QString() : script().fileNames.dequeue();
+        else // the dialog's own question would be about the name typed, not the one written
+            chosen = QFileDialog::getSaveFileName(parent, title, start, filter, nullptr,
+                                                  QFileDialog::DontConfirmOverwrite);
+        if (chosen.isEmpty())
+            return {};
+        const QString written = writtenName ? writtenName(chosen) : chosen;
+        if (!QFileInfo::exists(written) ||
+            askYesNo(parent, replaceQuestion.arg(QDir::toNativeSeparators(written))) == Answer::Yes)
+            return written;
+        start = written;
+    }
+}
+
+QString withExtension(const QString &name, const QString &extension)
+{
+    return QFileInfo(name).suffix().isEmpty() ? name + extension : name;
 }
 
 void setScripted(bool scripted)

@@ -10,6 +10,8 @@
 #include "support/FakeFoodLookup.h"
 
 #include <QFile>
+#include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,6 +20,8 @@
 #include <csignal>
 #include <ctime>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -194,6 +198,53 @@ private slots:
         QCOMPARE(f.state.computation->DayNames[1], DefaultDayName(1));
     }
 
+    // What the writer writes, the reader takes: a free-text row, unit or time holding a control
+    // character (pasted, or imported from a recipe file) is saved as a blank, and the rows after
+    // it are opened again too.
+    void aControlCharacterInARowIsSavedAsABlank_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("unit");
+        QTest::newRow("in a free text") << QStringLiteral("Kaffe\x01svart: mugg") << QStringLiteral("mugg");
+        QTest::newRow("escape and tab") << QStringLiteral("Sallad\x1b\tgrön: skål") << QStringLiteral("skål");
+        QTest::newRow("in a unit") << QStringLiteral("Te: kopp") << QStringLiteral("ko\x7fp\x02");
+    }
+    void aControlCharacterInARowIsSavedAsABlank()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, unit);
+        Fixture f;
+        f.put(0, 0, 1, code, 200, 200, unit);
+        f.put(0, 0, 2, QStringLiteral("101"), 250, 200, QStringLiteral("glas"));
+        const QString file =
+            ComputationFiles::Save(DocumentOf(f.state), f.path(QStringLiteral("ctl")), QStringLiteral("x")).fileName;
+        const auto opened = f.reopen(file);
+        QVERIFY2(opened.opened, qPrintable(opened.messages.join(u'\n')));
+        QString expected = code;
+        for (QChar &c : expected)
+            if (c.unicode() < 32 && c != u'\t')
+                c = u' ';
+        QCOMPARE(f.row(0, 0, 1).code.toString(), expected);
+        QCOMPARE(f.row(0, 0, 2).code.toString(), QStringLiteral("101"));
+    }
+
+    // An amount in a file that no row can hold is taken as the nearest one it can: never below
+    // zero (subtracted from every sum), never so large that the sums overflow.
+    void amountsFromAFileStayInRange()
+    {
+        Fixture f;
+        const QString file = f.path(QStringLiteral("udda.diet"));
+        QVERIFY(TextFile::writeLines(file, fileWith({"101", "-50.0/200@glas", "101", "3.0e38/200@glas", "101",
+                                                      "250.0/200@glas"}))
+                    .ok);
+        QVERIFY(f.reopen(file).opened);
+        QCOMPARE(f.row(0, 0, 1).grams, 0.0f);
+        QCOMPARE(f.row(0, 0, 2).grams, RowEditing::MaxRowGrams);
+        QCOMPARE(f.row(0, 0, 3).grams, 250.0f);
+        Recalculate(f.state);
+        QVERIFY(std::isfinite(f.state.results->PeriodAverage[0]));
+    }
+
     void theFileLooksAsDocumented()
     {
         Fixture f;
@@ -296,6 +347,25 @@ private slots:
         QCOMPARE(f.row(2, 3, 1).unitText.toString(), replaced.unitText.toString());
         QCOMPARE(f.row(2, 3, 1).portionGrams, replaced.portionGrams);
         QCOMPARE(f.row(2, 3, 1).grams, replaced.grams);
+    }
+
+    // "Byt alla" to a code that opening does not find (a recipe line, a product of a table not
+    // loaded) changes nothing: a row never holds a code that disagrees with its contents and
+    // vanishes at the next open.
+    void replacingAllByACodeNoRegisterHoldsChangesNothing()
+    {
+        Fixture f;
+        f.put(0, 0, 1, QStringLiteral("101"), 250, 100, QStringLiteral("dl"));
+        const MealRow before = f.row(0, 0, 1);
+        QCOMPARE(RowEditing::ReplaceFoodEverywhere(*f.state.computation, f.foods, QStringLiteral("101"),
+                                                   QStringLiteral("receptallm5")),
+                 -1);
+        QCOMPARE(f.row(0, 0, 1).code.toString(), QStringLiteral("101"));
+        QCOMPARE(f.row(0, 0, 1).name.toString(), before.name.toString());
+        const auto saved =
+            ComputationFiles::Save(DocumentOf(f.state), f.path(QStringLiteral("ba.diet")), QStringLiteral("x"));
+        QVERIFY(f.reopen(saved.fileName).opened);
+        QCOMPARE(f.row(0, 0, 1).code.toString(), QStringLiteral("101"));
     }
 
     void codesAreFoundThroughArticleNumbersAndTheOlderNationalTable()
@@ -560,11 +630,150 @@ private slots:
         setrlimit(RLIMIT_FSIZE, &saved);
 
         QVERIFY(!outcome.saved);
-        QVERIFY(outcome.messages.contains(QStringLiteral("Kan ej spara beräkningen")));
+        QCOMPARE(outcome.messages.size(), 1);
+        QVERIFY(outcome.messages[0].startsWith(QStringLiteral("Kan ej spara beräkningen\n")));
+        QVERIFY2(outcome.messages[0].contains(file), qPrintable(outcome.messages[0]));
+        // A file that was not written is not offered among the earlier Computations.
+        QCOMPARE(f.state.files.EarlierComputations, QStringList{file});
         QFile in(file);
         QVERIFY(in.open(QIODevice::ReadOnly));
         QCOMPARE(in.readAll(), old);
         QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files).filter(QStringLiteral("full.diet")).size(), 1);
+    }
+
+    // One save replaces the ".diet" file and its companions together: a program killed at any
+    // moment of a save leaves the previous save or the new one, never rows of one with the
+    // norm, notes or day names of the other; what a killed save left is gone after the next.
+    void aSaveKilledAtAnyMomentLeavesTheOldOrTheNewFiles()
+    {
+        Fixture f;
+        const QString file = f.path(QStringLiteral("kund.diet"));
+        struct Version {
+            QString code;
+            QString tag;
+        };
+        const Version versions[] = {{QStringLiteral("101"), QStringLiteral("A")},
+                                    {QStringLiteral("2208"), QStringLiteral("B")}};
+        const auto fill = [&](const Version &v) {
+            ClearComputation(*f.state.computation, true);
+            for (int d = 0; d < 21; ++d)
+                for (int r = 1; r <= 60; ++r)
+                    f.put(d, 0, r, v.code, 100, 100, QStringLiteral("g"));
+            f.state.computation->InfoText = QStringLiteral("Anteckning ") + v.tag;
+            for (int d = 0; d < 21; ++d)
+                f.state.computation->DayNames[d] = QStringLiteral("Dag %1%2").arg(v.tag).arg(d);
+            f.state.norm.NormCaption = QStringLiteral("Norm ") + v.tag;
+        };
+        fill(versions[0]);
+        QVERIFY(ComputationFiles::Save(DocumentOf(f.state), file, QStringLiteral("x")).saved);
+
+        std::srand(7);
+        int killedMidway = 0;
+        for (int kill = 0; kill < 40; ++kill) {
+            const pid_t child = fork();
+            QVERIFY(child >= 0);
+            if (child == 0) {
+                // Saves the two versions in turn until it is killed.
+                for (int n = 0;; ++n) {
+                    fill(versions[(n + kill) % 2]);
+                    ComputationFiles::Save(DocumentOf(f.state), file, QStringLiteral("x"));
+                }
+            }
+            QTest::qSleep(5 + std::rand() % 60);
+            ::kill(child, SIGKILL);
+            int status = 0;
+            waitpid(child, &status, 0);
+            if (QFileInfo::exists(ComputationFile::CompanionPath(file, QStringLiteral(".sparas"))))
+                ++killedMidway;
+
+            ClearComputation(*f.state.computation, true);
+            f.state.norm.NormCaption.clear();
+            const auto opened = f.reopen(file);
+            QVERIFY2(opened.opened, qPrintable(opened.messages.join(u'\n')));
+            const QString code = f.row(5, 0, 60).code.toString();
+            const auto it = std::find_if(std::begin(versions), std::end(versions),
+                                         [&](const Version &v) { return v.code == code; });
+            QVERIFY2(it != std::end(versions), qPrintable(code));
+            QCOMPARE(f.state.norm.NormCaption, QStringLiteral("Norm ") + it->tag);
+            QCOMPARE(f.state.computation->InfoText, QStringLiteral("Anteckning ") + it->tag);
+            QCOMPARE(f.state.computation->DayNames[20], QStringLiteral("Dag ") + it->tag + QStringLiteral("20"));
+        }
+        qInfo("kills that found a save to finish: %d of 40", killedMidway);
+
+        // What the killed saves left (whole files under temporary names) is removed by the next save
+        // once it is old enough not to belong to a save still going on.
+        for (const QString &name : QDir(f.dir.path()).entryList(QDir::Files)) {
+            QFile leftover(f.path(name));
+            leftover.open(QIODevice::ReadWrite);
+            leftover.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
+        }
+        fill(versions[1]);
+        QVERIFY(ComputationFiles::Save(DocumentOf(f.state), file, QStringLiteral("x")).saved);
+        QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files),
+                 (QStringList{"kund.diet", "kund.dnamn", "kund.norm", "kund.txt"}));
+    }
+
+    // A save killed after its new files were all written, while it put them in place: the next
+    // open finishes it, so the files read are the new ones together.
+    void aSaveCutShortAfterItsFilesWereWrittenIsFinishedAtTheNextOpen()
+    {
+        Fixture f;
+        const QString file = f.path(QStringLiteral("kund.diet"));
+        f.put(0, 0, 1, QStringLiteral("101"), 250, 200, QStringLiteral("glas"));
+        f.state.norm.NormCaption = QStringLiteral("Norm gammal");
+        QVERIFY(ComputationFiles::Save(DocumentOf(f.state), file, QStringLiteral("x")).saved);
+        // The new files, written beside the old ones, and the note that they are whole; the
+        // ".diet" file is already in place, the norm not yet.
+        f.put(0, 0, 1, QStringLiteral("2208"), 60, 30, QStringLiteral("skiva"));
+        f.state.norm.NormCaption = QStringLiteral("Norm ny");
+        const QString other = f.path(QStringLiteral("ny.diet"));
+        QVERIFY(ComputationFiles::Save(DocumentOf(f.state), other, QStringLiteral("x")).saved);
+        QVERIFY(QFile::remove(file));
+        QVERIFY(QFile::copy(other, file));
+        QVERIFY(QFile::copy(f.path(QStringLiteral("ny.norm")), f.path(QStringLiteral("kund.norm.ny"))));
+        QVERIFY(TextFile::writeLines(f.path(QStringLiteral("kund.sparas")), {"+kund.diet", "+kund.norm"}).ok);
+
+        f.state.norm.NormCaption.clear();
+        QVERIFY(f.reopen(file).opened);
+        QCOMPARE(f.row(0, 0, 1).code.toString(), QStringLiteral("2208"));
+        QCOMPARE(f.state.norm.NormCaption, QStringLiteral("Norm ny"));
+        QVERIFY(!QFileInfo::exists(f.path(QStringLiteral("kund.sparas"))));
+        QVERIFY(!QFileInfo::exists(f.path(QStringLiteral("kund.norm.ny"))));
+    }
+
+    // What the user removed stays removed, and what the screen shows is saved: emptied notes take
+    // their file away, and day names that came from the opened file are written under a new name.
+    void aSaveKeepsWhatTheUserSees()
+    {
+        Fixture f;
+        f.put(0, 0, 1, QStringLiteral("101"), 250, 200, QStringLiteral("glas"));
+        f.state.computation->InfoText = QStringLiteral("Personnummer 121212-1212");
+        f.state.computation->DayNames[0] = QStringLiteral("Måndag");
+        f.state.files.DayNamesSet = true;
+        const QString first = f.path(QStringLiteral("f.diet"));
+        QVERIFY(ComputationFiles::Save(DocumentOf(f.state), first, QStringLiteral("x")).saved);
+
+        // Another run: the names come from the file, nothing is set in this run.
+        f.state.files.DayNamesSet = false;
+        QVERIFY(f.reopen(first).opened);
+        QCOMPARE(f.state.computation->DayNames[0], QStringLiteral("Måndag"));
+        f.state.computation->InfoText.clear();
+        QVERIFY(ComputationFiles::Save(DocumentOf(f.state), first, QStringLiteral("x")).saved);
+        const QString second = f.path(QStringLiteral("g.diet"));
+        QVERIFY(ComputationFiles::Save(DocumentOf(f.state), second, QStringLiteral("x")).saved);
+
+        QVERIFY(!QFileInfo::exists(f.path(QStringLiteral("f.txt"))));
+        QVERIFY(f.reopen(first).opened);
+        QCOMPARE(f.state.computation->InfoText, QString());
+        QVERIFY(f.reopen(second).opened);
+        QCOMPARE(f.state.computation->DayNames[0], QStringLiteral("Måndag"));
+
+        // Names put back to the defaults take the old names away.
+        f.state.computation->DayNames[0] = DefaultDayName(0);
+        QVERIFY(ComputationFiles::Save(DocumentOf(f.state), second, QStringLiteral("x")).saved);
+        f.state.computation->DayNames[0] = QStringLiteral("annat");
+        QVERIFY(f.reopen(second).opened);
+        QCOMPARE(f.state.computation->DayNames[0], DefaultDayName(0));
     }
 
     void theSameFileOpenedTwiceIsListedOnceAtTheTop()

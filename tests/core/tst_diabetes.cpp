@@ -381,18 +381,18 @@ private slots:
         e.glucose[0][1] = {QStringLiteral("7.30"), QStringLiteral("5.8")};
         e.glucose[0][2] = {QStringLiteral("12.00"), QStringLiteral("7,2")};
         e.glucose[3][1] = {QStringLiteral("8.00"), QString()};
-        e.glucose[3][2] = {QString(), QStringLiteral("9")}; // no clock: not a line
+        e.glucose[3][2] = {QString(), QStringLiteral("9")}; // no clock: kept, not drawn
         e.insulin[0][1] = {QStringLiteral("7.15"), QStringLiteral("6")};
         e.carbohydrateRatio[2] = QStringLiteral("15");
         e.carbohydrateFactor[8] = QStringLiteral("10");
         const QStringList lines = WriteDiabetesLines(e);
-        QCOMPARE(lines.mid(0, 4), (QStringList{"*glukos/0/7.30/5.8/", "*glukos/0/12.00/7,2/",
-                                               "*glukos/3/8.00//", "*insulin/0/7.15/6/"}));
-        QCOMPARE(lines.size(), 4 + 10 + 24);
+        QCOMPARE(lines.mid(0, 5), (QStringList{"*glukos/0/7.30/5.8/", "*glukos/0/12.00/7,2/",
+                                               "*glukos/3/8.00//", "*glukos/3//9/", "*insulin/0/7.15/6/"}));
+        QCOMPARE(lines.size(), 5 + 10 + 24);
         QCOMPARE(lines.filter(QStringLiteral("*kolhydratkvotmaltid/")).size(), 10);
         QCOMPARE(lines.filter(QStringLiteral("*kolhkvot/")).size(), 24);
-        QCOMPARE(lines[5], QStringLiteral("*kolhydratkvotmaltid/2/15/"));
-        QCOMPARE(lines[4 + 10 + 7], QStringLiteral("*kolhkvot/8/10/"));
+        QCOMPARE(lines[6], QStringLiteral("*kolhydratkvotmaltid/2/15/"));
+        QCOMPARE(lines[5 + 10 + 7], QStringLiteral("*kolhkvot/8/10/"));
 
         DiabetesEntries back;
         DiabetesReadPosition position;
@@ -400,6 +400,8 @@ private slots:
             ReadDiabetesLine(line, back, position);
         QCOMPARE(back.glucose[0][2].value, QStringLiteral("7,2"));
         QCOMPARE(back.glucose[3][1].clock, QStringLiteral("8.00"));
+        QCOMPARE(back.glucose[3][2].clock, QString());
+        QCOMPARE(back.glucose[3][2].value, QStringLiteral("9"));
         QCOMPARE(back.insulin[0][1].value, QStringLiteral("6"));
         QCOMPARE(back.carbohydrateRatio[2], QStringLiteral("15"));
         QCOMPARE(back.carbohydrateFactor[8], QStringLiteral("10"));

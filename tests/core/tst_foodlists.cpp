@@ -3,7 +3,9 @@
 #include "calc/RowEditing.h"
 #include "files/FoodLists.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -118,13 +120,40 @@ private slots:
         QCOMPARE(again.files.favourites.twins, s.files.favourites.twins);
         QCOMPARE(again.files.EarlierComputations, QStringList{"/a/b.diet"});
 
-        // Removing the last favourite and closing leaves the file as it was.
+        // Removing the last favourite sticks.
         FoodLists::RemoveFavourite(again.files, 0);
         FoodLists::RemoveFavourite(again.files, 0);
-        FoodLists::StoreLists(again.files, dir.path());
+        QVERIFY(FoodLists::StoreLists(again.files, dir.path()).isEmpty());
         ProgramState third;
         FoodLists::LoadLists(third.files, third.recent, dir.path());
-        QCOMPARE(third.files.favourites.count(), 2);
+        QCOMPARE(third.files.favourites.count(), 0);
+    }
+
+    // A path with letters outside Windows-1252 comes back exactly, and lists that cannot be
+    // written are named in the messages instead of being dropped without a word.
+    void theListsKeepEveryPathOrSayWhy()
+    {
+        QTemporaryDir dir;
+        ProgramState s;
+        const QString odd = dir.filePath(QStringLiteral("wörk å/łódź €.diet"));
+        const QString plain = dir.filePath(QStringLiteral("wörk å/kund.diet"));
+        s.files.EarlierComputations = {odd, plain};
+        QVERIFY(FoodLists::AddFavourite(s.files, QStringLiteral("Banan"), twinOf(QStringLiteral("Banan"))));
+        QVERIFY(FoodLists::StoreLists(s.files, dir.path()).isEmpty());
+        ProgramState again;
+        FoodLists::LoadLists(again.files, again.recent, dir.path());
+        QCOMPARE(again.files.EarlierComputations, (QStringList{odd, plain}));
+
+        // Files that cannot be replaced (here folders of their names, which stops also a user
+        // who may write anywhere).
+        QFile::remove(dir.filePath(QStringLiteral("favoriter.txt")));
+        QFile::remove(dir.filePath(QStringLiteral("senasteFiler.txt")));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("favoriter.txt")));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("senasteFiler.txt")));
+        const QStringList faults = FoodLists::StoreLists(s.files, dir.path());
+        QCOMPARE(faults.size(), 2);
+        QVERIFY2(faults[0].contains(QStringLiteral("favoriter.txt")), qPrintable(faults[0]));
+        QVERIFY2(faults[1].contains(QStringLiteral("senasteFiler.txt")), qPrintable(faults[1]));
     }
 
     void theListsAreReadFromTheProgramFolder()

@@ -3,6 +3,8 @@
 #include "norms/StandardNorms.h"
 #include "support/TestSupport.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -201,21 +203,59 @@ private slots:
         QCOMPARE(back.SelectedStandardNorm.values[4], 80.0f);
     }
 
-    void aShortNormFileKeepsWhatItHolds()
+    // A norm file that is not whole (cut short, random bytes, a value that is no number) is
+    // refused whole with a message naming it: the norm stays the one that was active, instead
+    // of taking some values of another person's norm.
+    void aDamagedNormFileIsRefusedWhole_data()
     {
+        QTest::addColumn<QByteArray>("content");
+        ActiveNorm men;
+        TakeStandardNorm(men, normWith(11000, 2629, 97.1f, 96.6f, 339.7f));
+        men.NormCaption = QStringLiteral("Norm: Män 31-60 år   2629 kcal/dag");
         QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("kort.norm"));
-        QStringList lines(10, QStringLiteral("reserv"));
-        lines << "egennorm"
-              << "Norm: egen"
-              << "9000"
-              << "2150,5";
-        TextFile::writeLines(path, lines);
+        const QString whole = dir.filePath(QStringLiteral("hel.norm"));
+        QVERIFY(WriteNormFile(whole, men));
+        QFile in(whole);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        const QByteArray bytes = in.readAll();
+        QTest::newRow("cut in a value line") << bytes.left(200);
+        QTest::newRow("cut before the last value") << bytes.left(bytes.lastIndexOf("\r\n", bytes.size() - 3) + 2);
+        QByteArray noise;
+        std::srand(3);
+        for (int i = 0; i < 3000; ++i)
+            noise.append(char(std::rand() % 256));
+        QTest::newRow("random bytes") << noise;
+        QByteArray text = bytes;
+        text.replace("97.100", "mycket");
+        QTest::newRow("a value that is text") << text;
+        QByteArray huge = bytes;
+        huge.replace("97.100", "1e39");
+        QTest::newRow("a value beyond any norm") << huge;
+        QByteArray shortFile;
+        for (int i = 0; i < 10; ++i)
+            shortFile += "reserv\r\n";
+        shortFile += "egennorm\r\nNorm: egen\r\n9000\r\n2150,5\r\n";
+        QTest::newRow("four lines of values") << shortFile;
+    }
+    void aDamagedNormFileIsRefusedWhole()
+    {
+        QFETCH(QByteArray, content);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("skadad.norm"));
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(content);
+        out.close();
         ActiveNorm norm;
-        QVERIFY(ReadNormFile(path, norm));
-        QCOMPARE(norm.values[0], 9000.0f);
-        QCOMPARE(norm.values[1], 2150.5f);
-        QCOMPARE(norm.values[2], 100.0f);
+        TakeStandardNorm(norm, normWith(8800, 2100, 70, 70, 250));
+        norm.NormCaption = QStringLiteral("Norm: Kvinnor 31-60 år");
+        const ActiveNorm before = norm;
+        QString fault;
+        QVERIFY(ReadNormFile(path, norm, {}, &fault));
+        QVERIFY2(fault.contains(QDir::toNativeSeparators(path)), qPrintable(fault));
+        QCOMPARE(norm.NormCaption, before.NormCaption);
+        QCOMPARE(norm.NormKind, before.NormKind);
+        QCOMPARE(norm.values, before.values);
         QVERIFY(!ReadNormFile(dir.filePath(QStringLiteral("saknas.norm")), norm));
     }
 };

@@ -225,6 +225,17 @@ private slots:
         badSlot += record("99", "Fel tid", 1, 500);
         QTest::newRow("quarter-hour out of range") << badSlot << 2;
         QTest::newRow("shorter than a header") << QByteArray(100, 'x') << 0;
+        // Amounts a row cannot hold: below zero, or so large that the sums overflow.
+        QTest::newRow("grams 3.0e38") << fileOf(1) + record("99", "Stor", 3.0e38f) << 1;
+        QTest::newRow("negative grams") << fileOf(1) + record("99", "Minus", -500) << 1;
+        QByteArray hugeProtein = fileOf(2);
+        {
+            const float v = 1e38f;
+            quint32 bits;
+            std::memcpy(&bits, &v, sizeof bits);
+            qToLittleEndian(bits, hugeProtein.data() + 2 * RecipeFile::RecordSize + 324 + 4 * 5);
+        }
+        QTest::newRow("a nutrient of 1e38") << hugeProtein << 1;
     }
     void damagedRecipeFilesKeepTheRowsReadBefore()
     {

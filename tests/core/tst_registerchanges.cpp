@@ -1,6 +1,7 @@
 // The user's changes to the delivered registers: kept in egna.sqlite, laid over the delivered
 // rows in every lookup and name list, surviving a new register.sqlite; the own-food copy and its
 // codes, the value editor's and the standard weights' writes, and the browsers' model.
+#include "base/SqlSavepoint.h"
 #include "base/SqlTable.h"
 #include "food/FoodNameLists.h"
 #include "food/FoodRegisters.h"
@@ -457,6 +458,159 @@ private slots:
         QVERIFY(model.setData(model.index(banana, 0), QStringLiteral("cÅl")));
         const Status duplicate = model.submitPending();
         QVERIFY2(duplicate.message.contains(QStringLiteral("UNIQUE")), qPrintable(duplicate.message));
+    }
+
+    // A row edited in the browser and not yet written, while the value editor (or the standard
+    // weights) writes another field of the same food: writing the browser's row keeps the other
+    // change, instead of putting back the value the browser had read.
+    void aBrowserRowKeepsAChangeMadeElsewhereMeanwhile()
+    {
+        buildDeliveredFile(fixture->registerFile(), {{QStringLiteral("1941"), QStringLiteral("Vetemjöl"), 10.0}});
+        FoodRegisters r;
+        QVERIFY(r.openFiles(fixture->registerFile(), fixture->ownFile()).ok);
+        RegisterTableModel model(r, FoodRegister::Brasol100);
+        QVERIFY(model.open().ok);
+        const int row = model.rowOfCode(QStringLiteral("1941"));
+        QVERIFY(model.setData(model.index(row, Fibre - 1), QStringLiteral("3,5")));
+
+        RegisterRow edited = rowOf(r, FoodRegister::Brasol100, QStringLiteral("1941"));
+        edited[Fat - 1] = 2.5;
+        QVERIFY(r.storeRow(FoodRegister::Brasol100, QStringLiteral("1941"), edited).ok);
+
+        QVERIFY(model.submitPending().ok);
+        const RegisterRow stored = rowOf(r, FoodRegister::Brasol100, QStringLiteral("1941"));
+        QCOMPARE(stored[Fibre - 1].toDouble(), 3.5);
+        QCOMPARE(stored[Fat - 1].toDouble(), 2.5);
+        QCOMPARE(stored[Protein - 1].toDouble(), 10.0);
+    }
+
+    // A code that a saved Computation or a food list reads as something else is refused with a
+    // message: "E:1" would come back as a free-text row without nutrients. A number out of range
+    // (1e38 g protein would overflow every sum) is refused the same way.
+    void aRowThatCannotBeReadBackIsRefused_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QVariant>("protein");
+        QTest::addColumn<QString>("message");
+        const QVariant ten(10.0);
+        QTest::newRow("colon") << QStringLiteral("E:1") << ten << QStringLiteral("Koden E:1");
+        QTest::newRow("brace") << QStringLiteral("a{b") << ten << QStringLiteral("Koden a{b");
+        QTest::newRow("closing brace") << QStringLiteral("x}") << ten << QStringLiteral("Koden x}");
+        QTest::newRow("zero") << QStringLiteral("0") << ten << QStringLiteral("Koden 0");
+        QTest::newRow("recipe") << QStringLiteral("recept7") << ten << QStringLiteral("Koden recept7");
+        QTest::newRow("huge protein") << QStringLiteral("e1") << QVariant(1e38) << QStringLiteral("ska vara ett tal");
+        QTest::newRow("huge as text") << QStringLiteral("e1") << QVariant(QStringLiteral("1e38"))
+                                      << QStringLiteral("ska vara ett tal");
+        QTest::newRow("negative") << QStringLiteral("e1") << QVariant(-5.0) << QStringLiteral("ska vara ett tal");
+    }
+    void aRowThatCannotBeReadBackIsRefused()
+    {
+        QFETCH(QString, code);
+        QFETCH(QVariant, protein);
+        QFETCH(QString, message);
+        buildDeliveredFile(fixture->registerFile(), {});
+        FoodRegisters r;
+        QVERIFY(r.openFiles(fixture->registerFile(), fixture->ownFile()).ok);
+        RegisterRow row = RegisterRows::emptyRow();
+        row[0] = code;
+        row[1] = QStringLiteral("Kolonmat");
+        row[Protein - 1] = protein;
+        const Status s = r.storeRow(FoodRegister::Egna, QString(), row);
+        QVERIFY(!s.ok);
+        QVERIFY2(s.message.contains(message), qPrintable(s.message));
+        QVERIFY(!r.FindFood(code, LookupChain::AddFood));
+        // The same food with a code and values that can be read back is stored.
+        row[0] = QStringLiteral("egna1");
+        row[Protein - 1] = 10.0;
+        QVERIFY(r.storeRow(FoodRegister::Egna, QString(), row).ok);
+    }
+
+    // A write the database cannot commit (another program reads egna.sqlite) is refused, and
+    // undone: the next write is committed on its own, instead of joining a transaction that is
+    // rolled back when the program closes, while every window says the food was saved.
+    void aWriteThatCannotBeCommittedIsUndone_data()
+    {
+        QTest::addColumn<bool>("throughBrowser");
+        QTest::newRow("value editor") << false;
+        QTest::newRow("register browser") << true;
+    }
+    void aWriteThatCannotBeCommittedIsUndone()
+    {
+        QFETCH(bool, throughBrowser);
+        buildDeliveredFile(fixture->registerFile(), {});
+        const QString readerName = QStringLiteral("other-program");
+        {
+            FoodRegisters r;
+            QVERIFY(r.openFiles(fixture->registerFile(), fixture->ownFile()).ok);
+            QVERIFY(Sql::exec(r.database().connection(), QStringLiteral("PRAGMA busy_timeout = 50")).ok);
+            RegisterTableModel model(r, FoodRegister::Egna);
+            QVERIFY(model.open().ok);
+            auto write = [&](const QString &code, const QString &name) {
+                if (!throughBrowser) {
+                    RegisterRow row = RegisterRows::emptyRow();
+                    row[0] = code;
+                    row[1] = name;
+                    return r.storeRow(FoodRegister::Egna, QString(), row);
+                }
+                const int added = model.appendFood();
+                model.setData(model.index(added, 0), code);
+                model.setData(model.index(added, 1), name);
+                const Status s = model.submitPending();
+                if (!s)
+                    model.reload();
+                return s;
+            };
+            {
+                QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), readerName);
+                other.setDatabaseName(fixture->ownFile());
+                QVERIFY(other.open());
+                QVERIFY(Sql::exec(other, QStringLiteral("BEGIN")).ok);
+                QVERIFY(Sql::scalar(other, QStringLiteral("SELECT count(*) FROM egna")).ok());
+                QVERIFY(!write(QStringLiteral("e1"), QStringLiteral("Första")).ok);
+                QVERIFY(Sql::exec(other, QStringLiteral("COMMIT")).ok);
+                other.close();
+            }
+            QSqlDatabase::removeDatabase(readerName);
+            QVERIFY(!Sql::inTransaction(r.database().connection()));
+            const Status second = write(QStringLiteral("e2"), QStringLiteral("Andra"));
+            QVERIFY2(second.ok, qPrintable(second.message));
+        }
+        FoodRegisters reopened;
+        QVERIFY(reopened.openFiles(fixture->registerFile(), fixture->ownFile()).ok);
+        QVERIFY(!reopened.FindFood(QStringLiteral("e1"), LookupChain::AddFood));
+        QVERIFY(reopened.FindFood(QStringLiteral("e2"), LookupChain::AddFood));
+    }
+
+    // An open browser keeps no read transaction on the user's file while it waits for the user,
+    // so another program's writes go through at once (its model reads the rows all at once).
+    void anIdleBrowserDoesNotHoldTheFile()
+    {
+        QList<std::tuple<QString, QString, double>> foods;
+        for (int i = 0; i < 300; ++i) // more than the model reads in one block
+            foods.append({QString::number(1000 + i), QStringLiteral("Mat %1").arg(i), 1.0});
+        buildDeliveredFile(fixture->registerFile(), foods);
+        FoodRegisters r;
+        QVERIFY(r.openFiles(fixture->registerFile(), fixture->ownFile()).ok);
+        for (FoodRegister reg : {FoodRegister::Brasol100, FoodRegister::Egna}) {
+            RegisterTableModel model(r, reg);
+            QVERIFY(model.open().ok);
+            QVERIFY(model.setOrder(RegisterTableModel::Order::Name).ok);
+            QVERIFY(!Sql::inTransaction(r.database().connection()));
+            const QString writerName = QStringLiteral("other-writer");
+            {
+                QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), writerName);
+                other.setDatabaseName(fixture->ownFile());
+                other.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+                QVERIFY(other.open());
+                QVERIFY(RegisterDatabase::registerSwedishCollation(other).ok);
+                const Status s = Sql::exec(other, QStringLiteral("INSERT INTO egna (Kod, Livsmedel) VALUES "
+                                                                 "('x%1', 'Annans')")
+                                                      .arg(int(reg)));
+                QVERIFY2(s.ok, qPrintable(s.message));
+                other.close();
+            }
+            QSqlDatabase::removeDatabase(writerName);
+        }
     }
 
 private:

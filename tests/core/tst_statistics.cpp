@@ -189,6 +189,29 @@ private slots:
         QCOMPARE(out.lines, expected);
     }
 
+    // A ";" in a file name, a day name or a free-text row stays inside its cell: every line has
+    // the columns of the title line.
+    void aSemicolonInANameKeepsEveryValueInItsColumn()
+    {
+        Folder folder;
+        folder.write(QStringLiteral("Anna; vecka 1.diet"),
+                     dietFileLines({{0, 0, QStringLiteral("Lunch: soppa; bröd"), 100}, {0, 0, QStringLiteral("X"), 200}}));
+        QStringList days{QStringLiteral("Måndag; lunchdag")};
+        for (int d = 1; d < 21; ++d)
+            days << QStringLiteral("Dag %1").arg(d + 1);
+        folder.write(QStringLiteral("Anna; vecka 1.dnamn"), days);
+        for (auto kind : {Statistics::Kind::Detail, Statistics::Kind::DaySums, Statistics::Kind::DailyAverages}) {
+            const Outcome out = runOver(folder.path(), options(kind));
+            QVERIFY(out.lines.size() > 1);
+            for (const QString &line : out.lines)
+                QVERIFY2(line.count(u';') == out.lines[0].count(u';'), qPrintable(line));
+            QVERIFY2(out.lines[1].startsWith(QStringLiteral("Anna, vecka 1.diet;")), qPrintable(out.lines[1]));
+        }
+        const Outcome detail = runOver(folder.path(), options(Statistics::Kind::Detail));
+        QVERIFY(detail.lines.contains(
+            QStringLiteral("Anna, vecka 1.diet;Måndag, lunchdag;Frukost;X;Xfood;200;340;20,0;0;")));
+    }
+
     void dailyAveragesWithTheEnergyDistribution()
     {
         Folder folder;
@@ -215,7 +238,7 @@ private slots:
         const Outcome out = runOver(folder.path(), o);
         // X from two meals of a.diet is one line; the grams are right-aligned in eight characters.
         const QStringList expected{
-            QStringLiteral("gram;gram;livsmedel"), QStringLiteral("     300;300;X;Xfood"),
+            QStringLiteral("gram;gram;Kod;Livsmedel"), QStringLiteral("     300;300;X;Xfood"),
             QStringLiteral("     100;100;Z;Zfood"), QStringLiteral("     100;100;Y;Yfood")};
         QCOMPARE(out.lines, expected);
     }
@@ -266,7 +289,7 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("day sums") << 1 << QStringList{titleLine(QStringLiteral("Identitet;DAG;"))};
-        QTest::newRow("sources of the grams") << 3 << QStringList{QStringLiteral("gram;gram;livsmedel")};
+        QTest::newRow("sources of the grams") << 3 << QStringList{QStringLiteral("gram;gram;Kod;Livsmedel")};
     }
     void anEmptyFolderGivesOnlyTitles()
     {

@@ -194,6 +194,57 @@ private slots:
         QVERIFY(!back.isUsed(11));
     }
 
+    // Only numbers get a decimal comma: a code, a food name, a subject or a day id keeps its
+    // points, so a saved registration opens and saves again to the same file.
+    void textsKeepTheirPointsThroughSaveAndOpen()
+    {
+        SurveyRegistration s(kNutrients, catalogue());
+        putLine(s, 1, QStringLiteral("S1.1"), QStringLiteral("1"), QStringLiteral("frukost"), {12.5f, 1, 0});
+        s.setCell(SurveyColumn::DayId, 1, QStringLiteral("v.12"));
+        s.setCell(SurveyColumn::Food, 1, QStringLiteral("Laks, oppdrett, kokt m. salt"));
+        s.setCell(SurveyColumn::Code, 1, QStringLiteral("no04.225"));
+        s.setCell(SurveyColumn::Grams, 1, QStringLiteral("100.5"));
+        QTemporaryDir dir;
+        const QString first = dir.filePath(QStringLiteral("s1.skv"));
+        int written = 0;
+        QVERIFY(SurveyFile::Write(first, s, written).ok);
+        const QStringList lines = *TextFile::readLines(first);
+        QVERIFY2(lines[1].startsWith(QStringLiteral(
+                     "1;S1.1;1;v.12;frukost;100,5;Laks, oppdrett, kokt m. salt;no04.225;12,5;1;0;")),
+                 qPrintable(lines[1]));
+
+        SurveyRegistration back(kNutrients, catalogue());
+        QVERIFY(SurveyFile::Read(first, back).ok);
+        const QString second = dir.filePath(QStringLiteral("s2.skv"));
+        QVERIFY(SurveyFile::Write(second, back, written).ok);
+        QCOMPARE(*TextFile::readLines(second), lines);
+
+        const QStringList exported = SurveySummaryExportLines(ComputeSurveySummary(back), 3);
+        QVERIFY2(exported.value(0).startsWith(QStringLiteral("S1.1;")), qPrintable(exported.value(0)));
+    }
+
+    // Lines without a food hold no registration: a file of many such lines takes no memory per
+    // line, and the lines with a food keep their numbers.
+    void linesWithoutAFoodAreNotKept()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("tom.skv"));
+        QStringList lines{QStringLiteral(";ID;Dagnr;Dag Id;Måltid;Gram;Livsmedel;")};
+        for (int i = 0; i < 200000; ++i)
+            lines << QStringLiteral(";x");
+        lines << QStringLiteral("200001;P1;1;;lunch;100;Gröt;;");
+        QVERIFY(TextFile::writeLines(file, lines).ok);
+        SurveyRegistration s(kNutrients, catalogue());
+        QVERIFY(SurveyFile::Read(file, s).ok);
+        QCOMPARE(s.firstFreeLine(), 1);
+        QVERIFY(s.isUsed(200001));
+        QCOMPARE(s.cell(SurveyColumn::Food, 200001), QStringLiteral("Gröt"));
+        int stored = 0;
+        for (int line = 1; line <= s.storedLines(); ++line)
+            stored += s.cell(SurveyColumn::Id, line).isEmpty() ? 0 : 1;
+        QCOMPARE(stored, 1);
+    }
+
     void twoSubjectsOfTwoDays()
     {
         SurveyRegistration s(kNutrients, catalogue());

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
+#include <sys/resource.h>
 
 class TestTextFile : public QObject {
     Q_OBJECT
@@ -169,6 +171,29 @@ private slots:
         QVERIFY(!s.ok);
         QVERIFY(!s.message.isEmpty());
         QCOMPARE(*TextFile::readLines(path), QStringList{QStringLiteral("gammal")});
+    }
+
+    // A failed write says why in the user's words, not in the system library's English or its
+    // "Unknown error".
+    void aFailedWriteSaysWhy()
+    {
+        QTemporaryDir dir;
+        const Status missing =
+            TextFile::writeLines(dir.filePath(QStringLiteral("saknas/fil.txt")), {QStringLiteral("x")});
+        QVERIFY2(missing.message.contains(QStringLiteral("finns inte")), qPrintable(missing.message));
+
+        // A file that grows beyond what may be written (as on a full disk, part-way).
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit saved{};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit small = saved;
+        small.rlim_cur = 1024;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        const Status large = TextFile::writeLines(dir.filePath(QStringLiteral("stor.txt")), QStringList(500, QStringLiteral("rad")));
+        setrlimit(RLIMIT_FSIZE, &saved);
+        QVERIFY(!large.ok);
+        QVERIFY2(!large.message.contains(QStringLiteral("Unknown error")), qPrintable(large.message));
+        QVERIFY2(large.message.contains(QStringLiteral("för stor")), qPrintable(large.message));
     }
 };
 

@@ -248,6 +248,39 @@ private slots:
                  qPrintable(Dialogs::shownMessages().join(u'\n')));
     }
 
+    // A recipe copied from a browser into the open cookbook brings its title, portions and
+    // method with its ingredients: saving then stores it under its own title, never the
+    // ingredients of one recipe under the title of the one shown before.
+    void aRecipeCopiedIntoTheCookbookBringsItsFields()
+    {
+        Started s;
+        ProgramState &state = s.state;
+        Recipe pancakes;
+        pancakes.title = QStringLiteral("Pannkakor test");
+        pancakes.ingredients = QStringLiteral("2499!600/1@g;0!0/0@port;");
+        pancakes.portions = 4;
+        pancakes.method = QStringLiteral("Vispa och stek.");
+        QVERIFY(RecipeTable::Save(*state.registers, RecipeRegister::Own, pancakes, false, true).ok);
+        QVERIFY(LoadRecipeLists(*state.registers, state.search.lists).ok);
+        TFormKokbok *book = s.openCookbook();
+        book->RefreshRecipeGrids();
+        QVERIFY(book->LoadRecipe(QStringLiteral("Pannkakor test")));
+        QCOMPARE(book->EditRubrik->text(), QStringLiteral("Pannkakor test"));
+
+        s.w->findChild<QAction *>(QStringLiteral("Receptregister2"))->trigger();
+        auto *browser = s.w->findChild<TFormReceptTab2 *>(QStringLiteral("TFormReceptTab2"));
+        int row = -1;
+        for (int r = 0; r < browser->Table->rowCount(); ++r)
+            if (browser->Table->titleAt(r) == u"Köttbullar")
+                row = r;
+        QVERIFY(row >= 0);
+        browser->DBGrid1->setCurrentIndex(browser->Table->index(row, 0));
+        browser->ButtonKopieraClick();
+        QCOMPARE(book->EditRubrik->text(), QStringLiteral("Köttbullar"));
+        QCOMPARE(book->EditPort->text(), QStringLiteral("4"));
+        QVERIFY(book->MemoIngred->toPlainText() != pancakes.method);
+    }
+
     void aSixPortionRecipeLoadsUndividedInTheCookbookAndReplacesTheComputation()
     {
         Started s;

@@ -348,6 +348,7 @@ private slots:
         s.state.files.ComputationChanged = true;
         Dialogs::queueAnswer(Dialogs::Answer::Yes);
         Dialogs::queueFileName(file);
+        Dialogs::queueAnswer(Dialogs::Answer::Yes); // replace the file saved before
         QVERIFY(s.window->close());
         QCOMPARE(TextFile::readLines(s.folder.filePath(QStringLiteral("senasteFiler.txt")))->value(0), file);
         QVERIFY(TextFile::readLines(file)->contains(QStringLiteral("30.0/30@skiva")));
@@ -373,6 +374,36 @@ private slots:
         QCOMPARE(s.state.computation->row(0, 0, 1).grams, 250.0f);
         s.window->SparaBerkning1->trigger(); // cancelled
         QCOMPARE(Dialogs::lastOfferedSavePlace(), file);
+    }
+
+    // A name typed without its extension names the file the save writes: saving "kund2" again
+    // asks before replacing "kund2.diet", and No keeps the first client's file.
+    void savingUnderANameWithoutItsExtensionAsksBeforeReplacing()
+    {
+        Started s;
+        s.put(0, 0, 1, QStringLiteral("2208"), 60);
+        const QString file = s.folder.filePath(QStringLiteral("kund2.diet"));
+        Dialogs::queueFileName(s.folder.filePath(QStringLiteral("kund2")));
+        s.window->SparaBerkning1->trigger();
+        QVERIFY(QFileInfo::exists(file));
+        const QStringList first = *TextFile::readLines(file);
+
+        s.window->Nyberkning1->trigger();
+        s.put(0, 0, 1, QStringLiteral("101"), 200);
+        s.state.files.ComputationChanged = true;
+        Dialogs::queueFileName(s.folder.filePath(QStringLiteral("kund2")));
+        Dialogs::queueAnswer(Dialogs::Answer::No);
+        s.window->SparaBerkning1->trigger();
+        QCOMPARE(Dialogs::lastMessage(), QStringLiteral("Filen %1 finns redan. Vill du ersätta den?")
+                                             .arg(QDir::toNativeSeparators(file)));
+        QCOMPARE(*TextFile::readLines(file), first);
+        QVERIFY(s.state.files.ComputationChanged);
+
+        Dialogs::queueFileName(s.folder.filePath(QStringLiteral("kund2")));
+        Dialogs::queueAnswer(Dialogs::Answer::Yes);
+        s.window->SparaBerkning1->trigger();
+        QVERIFY(*TextFile::readLines(file) != first);
+        QVERIFY(!s.state.files.ComputationChanged);
     }
 
     void aCancelledSaveQuestionKeepsTheComputationWhenOpening()

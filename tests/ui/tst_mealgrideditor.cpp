@@ -64,6 +64,42 @@ private slots:
         QCOMPARE(editor.StringGridMaltid->Cells(0, 1), QString());
     }
 
+    // A typed amount that has no meaning in a diet record is refused with a message and the row
+    // keeps its amount: below zero (it would be subtracted from every sum while the grid shows
+    // "-") or beyond what a row can hold (the sums would overflow).
+    void anAmountOutOfRangeIsRefused_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("negative grams") << 3 << QStringLiteral("-50");
+        QTest::newRow("huge grams") << 3 << QStringLiteral("3,0e38");
+        QTest::newRow("negative count") << 1 << QStringLiteral("-1");
+        QTest::newRow("huge count") << 1 << QStringLiteral("1e36");
+    }
+    void anAmountOutOfRangeIsRefused()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        ProgramState state;
+        QWidget host;
+        MealGridEditor editor({*state.computation, state.foods, state.recent, state.files.ComputationChanged,
+                               state.app, state.texts},
+                              &host);
+        MealRow &row = state.computation->row(0, 0, 1);
+        row.code.assign(QStringLiteral("1_1"));
+        row.name.assign(QStringLiteral("Bröd"));
+        row.portionGrams = 120;
+        row.grams = 120;
+        editor.CommitMealCell(1, column, typed, true);
+        QVERIFY2(Dialogs::lastMessage().startsWith(QStringLiteral("Mängden ska vara mellan 0 och")),
+                 qPrintable(Dialogs::lastMessage()));
+        QCOMPARE(row.grams, 120.0f);
+        QVERIFY(!state.files.ComputationChanged);
+        // An amount in range is taken.
+        editor.CommitMealCell(1, 3, QStringLiteral("250"), true);
+        QCOMPARE(row.grams, 250.0f);
+    }
+
 private:
     std::optional<WindowTestScope> scope;
 };

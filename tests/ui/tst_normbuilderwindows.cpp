@@ -357,6 +357,24 @@ private slots:
         QCOMPARE(w->ButtonAktivera->text(), QStringLiteral("Aktivera norm: Min njurnorm"));
     }
 
+    // A builder window not filled in installs no norm: a norm of zeros would take every
+    // percentage away while the message said the norm was chosen.
+    void anEmptyBuilderWindowKeepsTheNorm()
+    {
+        Started s;
+        const ActiveNorm before = s.state.norm;
+        auto *perKg = s.open<TFormKgKroppsvikt>("Perkgkroppsvikt1", "TFormKgKroppsvikt");
+        click(perKg, "ButtonAktivera");
+        QCOMPARE(Dialogs::lastMessage(), QStringLiteral("Uppgifterna ej korrekt ifyllda. Normen ändras inte."));
+        perKg->close();
+        auto *keto = s.open<TFormKetogen>("Ketogenkost1", "TFormKetogen");
+        click(keto, "ButtonVerkstall");
+        QCOMPARE(Dialogs::lastMessage(), QStringLiteral("Uppgifterna ej korrekt ifyllda. Normen ändras inte."));
+        QCOMPARE(s.state.norm.NormCaption, before.NormCaption);
+        QCOMPARE(s.state.norm.NormKind, before.NormKind);
+        QCOMPARE(s.state.norm.values, before.values);
+    }
+
     void aKetogenicNormAndItsMeals()
     {
         Started s;

@@ -179,7 +179,9 @@ bool TForm1::FormClose()
     if (!AskSaveBeforeDiscard())
         return false;
     discardRecoveryCopy();
-    FoodLists::StoreLists(state.files, state.app.places.stateFolder());
+    if (const QStringList faults = FoodLists::StoreLists(state.files, state.app.places.stateFolder());
+        !faults.isEmpty())
+        Dialogs::information(this, state.texts.text(u"program.ListsNotStored") + u'\n' + faults.join(u'\n'));
     CloseFoodRegisters();
     return true;
 }

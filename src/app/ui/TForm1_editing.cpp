@@ -58,13 +58,19 @@ void TForm1::ButtonBytAllaClick()
     const QString newCode = CodeFromTwinLine(ListBoxLivsModel->twinAt(selected.row()));
     if (newCode.isEmpty())
         return;
-    TakeUndoSnapshot(comp);
     // The replaced rows are rebuilt from the registers as opening a saved file would rebuild
     // them, without writing a file or changing the Computation's file name.
-    if (state.foods)
+    if (state.foods) {
+        if (!state.foods->FindFood(newCode, LookupChain::OpenComputation)) {
+            Dialogs::information(this, state.texts.text(u"program.ReplaceAllNotInRegister").arg(newName));
+            return;
+        }
+        TakeUndoSnapshot(comp);
         RowEditing::ReplaceFoodEverywhere(comp, *state.foods, oldCode, newCode);
-    else
+    } else {
+        TakeUndoSnapshot(comp);
         RowEditing::ReplaceCodeEverywhere(comp, oldCode, newCode);
+    }
     state.files.ComputationChanged = true;
     Recalculate();
 }

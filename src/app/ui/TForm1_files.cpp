@@ -7,6 +7,7 @@
 #include "files/FoodLists.h"
 #include "food/SearchListModel.h"
 #include "widgets/Dialogs.h"
+#include "widgets/SaveDialog.h"
 #include "widgets/MenuHelpers.h"
 #include "widgets/Shell.h"
 #include "widgets/StringGrid.h"
@@ -122,10 +123,11 @@ bool TForm1::SaveComputation()
 {
     QString chosen = state.files.PresetFileName;
     if (chosen.isEmpty()) {
-        chosen =
-            Dialogs::saveFileName(this, state.texts.text(u"TForm1.SaveTitle"),
-                                  ComputationFiles::SaveDialogStart(state.files, DialogStartFolder(state)),
-                                  state.texts.text(u"TForm1.DietFilter"));
+        chosen = Dialogs::saveFileName(
+            this, state.texts.text(u"TForm1.SaveTitle"), ComputationFiles::SaveDialogStart(state.files, DialogStartFolder(state)),
+            state.texts.text(u"TForm1.DietFilter"),
+            [](const QString &name) { return ComputationFile::CompanionPath(name, QStringLiteral(".diet")); },
+            state.texts.text(u"program.ReplaceFile"));
         if (chosen.isEmpty())
             return false;
     }

@@ -270,13 +270,26 @@ void MealGridEditor::CommitMealCell(int row, int column, const QString &text, bo
         return;
     comp.CurrentRow = row;
     MealRows &rows = comp.currentMeal();
+    // An amount below zero or beyond what a row can hold is refused; the row keeps its amount.
+    const auto refused = [&](double grams) {
+        if (RowEditing::AmountInRange(grams))
+            return false;
+        Dialogs::information(StringGridMaltid->window(), parts.texts.text(u"program.AmountOutOfRange")
+                                                             .arg(QLocale().toString(RowEditing::MaxRowGrams, 'f', 0)));
+        emit recalculationRequested();
+        return true;
+    };
     switch (column) {
     case 1:
+        if (refused(RowEditing::GramsOfCount(rows[row], TextToNumber(text))))
+            return;
         if (byEnter)
             TakeUndoSnapshot(comp);
         RowEditing::SetCount(rows[row], TextToNumber(text));
         break;
     case 3:
+        if (refused(TextToNumber(text)))
+            return;
         if (byEnter)
             TakeUndoSnapshot(comp);
         rows[row].grams = TextToNumber(text);

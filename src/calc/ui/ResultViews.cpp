@@ -15,6 +15,7 @@
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace {
 
@@ -253,10 +254,14 @@ void FillEnergyPie(QPieSeries *pie, const TextTable &texts, float protein, float
                    float alcohol)
 {
     pie->clear();
-    if (protein + fat + carbohydrate + alcohol <= 10)
+    // Shares that are no numbers (sums beyond the range of a float) draw no pie.
+    const float sum = protein + fat + carbohydrate + alcohol;
+    if (!std::isfinite(sum) || !(sum > 10))
         return;
     auto add = [pie](const QString &label, float value, QColor colour) {
         QPieSlice *slice = pie->append(label, value);
+        if (!slice) // a value the series refuses
+            return;
         slice->setBrush(colour);
         slice->setLabel(QStringLiteral("%1 %2%").arg(label).arg(qRound(value)));
         slice->setLabelVisible(true);

@@ -4,6 +4,7 @@
 #include "norms/ActivityNorm.h"
 #include "norms/NormBands.h"
 #include "widgets/Dialogs.h"
+#include "widgets/SaveDialog.h"
 #include "widgets/Shell.h"
 #include "widgets/StringGrid.h"
 #include "widgets/WindowTexts.h"
@@ -248,13 +249,16 @@ void TFormAktiv::ComputeActivityNorm()
 
 void TFormAktiv::SaveActivityList()
 {
-    QString name =
-        Dialogs::saveFileName(this, state.texts.text(u"TFormAktiv.SaveTitle"), DialogStartFolder(state),
-                              state.texts.text(u"TFormAktiv.SaveFilter"));
+    const QString name = Dialogs::saveFileName(
+        this, state.texts.text(u"TFormAktiv.SaveTitle"), DialogStartFolder(state),
+        state.texts.text(u"TFormAktiv.SaveFilter"),
+        [](const QString &typed) {
+            const QFileInfo chosen(typed);
+            return chosen.path() + u'/' + chosen.completeBaseName() + QStringLiteral(".akt");
+        },
+        state.texts.text(u"program.ReplaceFile"));
     if (name.isEmpty())
         return;
-    const QFileInfo chosen(name);
-    name = chosen.path() + u'/' + chosen.completeBaseName() + QStringLiteral(".akt");
     takeInputs();
     if (Status s = WriteActivityFile(name, state.normBuilders.activity); !s)
         Dialogs::information(this, s.message);

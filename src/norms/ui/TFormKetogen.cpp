@@ -2,6 +2,7 @@
 
 #include "app/ProgramState.h"
 #include "norms/KetogenicNorm.h"
+#include "norms/NormBands.h"
 #include "norms/ui/NormValueGrid.h"
 #include "widgets/Dialogs.h"
 #include "widgets/Shell.h"
@@ -158,6 +159,11 @@ void TFormKetogen::InstallKetogenicNorm()
     takeInputs();
     if (const QString refusal = KetoInputsRefusal(state.normBuilders.keto); !refusal.isEmpty()) {
         showOutcome(BuilderOutcome::refused(refusal));
+        return;
+    }
+    // A window not filled in gives a norm of zeros: it would take every percentage away.
+    if (!(NormCellValues(state.normBuilders.keto.cells)[Nutrient::index(Nutrient::EnergyKcal)] > 0)) {
+        Dialogs::information(this, state.texts.text(u"program.NormNotFilledIn"));
         return;
     }
     ::InstallKetogenicNorm(state.normBuilders.keto, state.normBuilders, state.settings, state.norm);

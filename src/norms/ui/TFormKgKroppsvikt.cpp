@@ -227,6 +227,11 @@ void TFormKgKroppsvikt::ActivatePerKgNorm()
         showOutcome(BuilderOutcome::refused(refusal));
         return;
     }
+    // A day norm not worked out yet is all zeros: it would take every percentage away.
+    if (!(NormCellValues(state.normBuilders.perKg.cells)[Nutrient::index(Nutrient::EnergyKcal)] > 0)) {
+        Dialogs::information(this, state.texts.text(u"program.NormNotFilledIn"));
+        return;
+    }
     const QString message = ::ActivatePerKgNorm(state.normBuilders.perKg, state.norm);
     setMainCaption(state.norm.NormCaption);
     setWindowTitle(state.norm.NormCaption);

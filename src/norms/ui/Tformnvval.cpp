@@ -3,6 +3,7 @@
 #include "app/ProgramState.h"
 #include "food/NutrientSelection.h"
 #include "widgets/Dialogs.h"
+#include "widgets/SaveDialog.h"
 #include "widgets/WindowTexts.h"
 
 #include <QCheckBox>
@@ -159,13 +160,14 @@ QString Tformnvval::namedSelectionPath(QString chosen) const
 
 void Tformnvval::StoreNamedSelection()
 {
-    const QString chosen =
-        Dialogs::saveFileName(this, state.texts.text(u"Tformnvval.StoreTitle"), DialogStartFolder(state),
-                              state.texts.text(u"Tformnvval.Filter"));
+    const QString chosen = Dialogs::saveFileName(
+        this, state.texts.text(u"Tformnvval.StoreTitle"), DialogStartFolder(state),
+        state.texts.text(u"Tformnvval.Filter"), [this](const QString &name) { return namedSelectionPath(name); },
+        state.texts.text(u"program.ReplaceFile"));
     if (chosen.isEmpty())
         return;
     takeTickedBoxes();
-    if (Status s = SaveSelection(state.selection, namedSelectionPath(chosen)); !s)
+    if (Status s = SaveSelection(state.selection, chosen); !s)
         Dialogs::information(this, s.message);
 }
 

@@ -216,6 +216,12 @@ std::optional<Recipe> FetchRecipe(Shell &shell, ProgramState &state, const QStri
     emit shell.computationChanged();
     selectTimeColumn(shell, state);
     showRowsLeftOut(shell, state, u"program.RecipeRowsLeftOut", written.rowsLeftOut);
+    // Into an open cookbook, the recipe comes whole: with the grid alone, its title, portions and
+    // method would stay those of the recipe shown before, and saving would store the new
+    // ingredients under the old recipe.
+    if (rs.CookbookActive)
+        if (auto *book = shell.child<TFormKokbok>(QStringLiteral("TFormKokbok")))
+            book->ShowRecipeFields(*recipe);
     return recipe;
 }
 

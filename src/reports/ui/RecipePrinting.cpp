@@ -5,6 +5,7 @@
 #include "reports/ReportPainter.h"
 #include "reports/ReportWriter.h"
 #include "widgets/Dialogs.h"
+#include "widgets/SaveDialog.h"
 #include "widgets/Shell.h"
 
 #include <QDir>
@@ -80,12 +81,13 @@ bool writeFile(Shell &shell, ProgramState &state, const Report &report, ReportFo
     const auto writer = MakeReportWriter(format);
     const QString filter = state.texts.text(format == ReportFormat::Rtf ? u"TFormRecept.PrintFilterRtf"
                                                                         : u"TFormRecept.PrintFilterPdf");
-    QString file = Dialogs::saveFileName(&shell.window(), state.texts.text(u"TFormRecept.PrintSaveTitle"),
-                                         offeredFile(state, writer->extension()), filter);
+    const QString extension = writer->extension();
+    const QString file = Dialogs::saveFileName(
+        &shell.window(), state.texts.text(u"TFormRecept.PrintSaveTitle"), offeredFile(state, extension), filter,
+        [&](const QString &name) { return Dialogs::withExtension(name, extension); },
+        state.texts.text(u"program.ReplaceFile"));
     if (file.isEmpty())
         return false;
-    if (QFileInfo(file).suffix().isEmpty())
-        file += writer->extension();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const Status written = writer->write(report, file);
     QGuiApplication::restoreOverrideCursor();

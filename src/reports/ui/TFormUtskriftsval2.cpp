@@ -3,6 +3,7 @@
 #include "app/ProgramState.h"
 #include "reports/ReportPainter.h"
 #include "widgets/Dialogs.h"
+#include "widgets/SaveDialog.h"
 #include "widgets/MenuHelpers.h"
 #include "widgets/WindowTexts.h"
 
@@ -220,12 +221,13 @@ void TFormUtskriftsval2::writeFile()
                            : format == ReportFormat::Xlsx ? texts.text(u"TFormUtskriftsval2.FilterXlsx")
                            : format == ReportFormat::Html ? texts.text(u"TFormUtskriftsval2.FilterHtml")
                                                           : texts.text(u"TFormUtskriftsval2.FilterPdf");
-    QString file = Dialogs::saveFileName(this, state.texts.text(u"TFormUtskriftsval2.SaveTitle"),
-                                         offeredFileName(format), filter);
+    const QString extension = writer->extension();
+    const QString file = Dialogs::saveFileName(
+        this, state.texts.text(u"TFormUtskriftsval2.SaveTitle"), offeredFileName(format), filter,
+        [&](const QString &name) { return Dialogs::withExtension(name, extension); },
+        state.texts.text(u"program.ReplaceFile"));
     if (file.isEmpty())
         return;
-    if (QFileInfo(file).suffix().isEmpty())
-        file += writer->extension();
     Status written;
     {
         const WaitCursor wait;

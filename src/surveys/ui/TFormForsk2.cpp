@@ -5,6 +5,7 @@
 #include "surveys/SurveyFile.h"
 #include "surveys/ui/SurveySummaryModel.h"
 #include "widgets/Dialogs.h"
+#include "widgets/SaveDialog.h"
 #include "widgets/MenuHelpers.h"
 #include "widgets/WindowTexts.h"
 
@@ -76,11 +77,12 @@ bool TFormForsk2::ExportSummary()
     Dialogs::information(this, state.texts.text(u"TFormForsk2.NotSameName"));
     const QString chosen =
         Dialogs::saveFileName(this, state.texts.text(u"TFormForsk2.ExportTitle"), DialogStartFolder(state),
-                              state.texts.text(u"TFormForsk2.ExportFilter"));
+                              state.texts.text(u"TFormForsk2.ExportFilter"), SurveyFile::WithSkvExtension,
+                              state.texts.text(u"program.ReplaceFile"));
     if (chosen.isEmpty())
         return false;
     const QStringList out = SurveySummaryExportLines(lines, Grid1Model->nutrientColumns());
-    if (!TextFile::writeLines(SurveyFile::WithSkvExtension(chosen), out)) {
+    if (!TextFile::writeLines(chosen, out)) {
         Dialogs::information(this, state.texts.text(u"TFormForsk2.ExportFailed"));
         return false;
     }

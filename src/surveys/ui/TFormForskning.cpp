@@ -9,6 +9,7 @@
 #include "surveys/ui/SurveyGridModel.h"
 #include "surveys/ui/TFormForsk2.h"
 #include "widgets/Dialogs.h"
+#include "widgets/SaveDialog.h"
 #include "widgets/MenuHelpers.h"
 #include "widgets/Shell.h"
 #include "widgets/WindowTexts.h"
@@ -320,11 +321,12 @@ bool TFormForskning::SaveSurvey()
 {
     const QString chosen =
         Dialogs::saveFileName(this, state.texts.text(u"TFormForskning.SaveTitle"), DialogStartFolder(state),
-                              state.texts.text(u"TFormForskning.FileFilter"));
+                              state.texts.text(u"TFormForskning.FileFilter"), SurveyFile::WithSkvExtension,
+                              state.texts.text(u"program.ReplaceFile"));
     if (chosen.isEmpty())
         return false;
     int written = 0;
-    if (!SurveyFile::Write(SurveyFile::WithSkvExtension(chosen), *survey, written)) {
+    if (!SurveyFile::Write(chosen, *survey, written)) {
         Dialogs::information(this, state.texts.text(u"TFormForskning.SaveFailed"));
         return false;
     }
