@@ -367,7 +367,8 @@ private slots:
         QVERIFY(QFileInfo::exists(file));
         s.window->Nyberkning1->trigger();
         s.window->SparaBerkning1->trigger(); // cancelled
-        QCOMPARE(Dialogs::lastOfferedSavePlace(), s.state.app.InitialDirectory);
+        // A new Computation has no file of its own: the dialog starts where the last one was saved.
+        QCOMPARE(Dialogs::lastOfferedSavePlace(), QFileInfo(file).absolutePath());
 
         Dialogs::queueFileName(file);
         s.window->Hmtaberkning1->trigger();
