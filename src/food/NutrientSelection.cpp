@@ -30,6 +30,16 @@ QList<int> NutrientSelection::numbers() const
     return list;
 }
 
+NutrientSelection NutrientSelection::of(const QList<int> &numbers)
+{
+    NutrientSelection selection;
+    selection.clear();
+    for (int n : numbers)
+        if (Nutrient::isValid(n))
+            selection.Selected[n] = true;
+    return selection;
+}
+
 const QList<int> &DefaultSelectionNumbers()
 {
     static const QList<int> numbers = {15, 16, 19, 20, 21, 28, 34, 36, 48};

@@ -18,6 +18,8 @@ struct NutrientSelection {
     void clear() { Selected.fill(false); }
     // The selected numbers, ascending.
     QList<int> numbers() const;
+    // The selection of exactly these numbers; numbers that name no nutrient are left out.
+    static NutrientSelection of(const QList<int> &numbers);
 };
 
 // kJ, kcal, protein, fat, carbohydrates, vitamin C, calcium, iron and fibre.

@@ -80,16 +80,6 @@ QString decimalText(float value, int decimals)
 
 namespace {
 
-NutrientSelection selectionOf(const QList<int> &nutrients)
-{
-    NutrientSelection selection;
-    selection.clear();
-    for (int n : nutrients)
-        if (Nutrient::isValid(n))
-            selection.Selected[n] = true;
-    return selection;
-}
-
 QString subjectOf(const QString &fileName)
 {
     const QString suffix = QStringLiteral(".diet");
@@ -117,7 +107,7 @@ constexpr int GramDecimals = 1;
 
 ResearchExportRun::ResearchExportRun(Setup s)
     : setup(std::move(s))
-    , reader({setup.texts, setup.settings, setup.norm, selectionOf(setup.nutrients), setup.alcoholFactor,
+    , reader({setup.texts, setup.settings, setup.norm, NutrientSelection::of(setup.nutrients), setup.alcoholFactor,
               setup.foods})
     , replacement(setup.target)
 {

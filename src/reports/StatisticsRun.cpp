@@ -7,23 +7,9 @@ QString StatisticsFolderText(const QString &folder)
     return QDir::toNativeSeparators(QDir::cleanPath(QDir(folder).absolutePath()));
 }
 
-namespace {
-
-NutrientSelection selectionOf(const QList<int> &nutrients)
-{
-    NutrientSelection selection;
-    selection.clear();
-    for (int n : nutrients)
-        if (Nutrient::isValid(n))
-            selection.Selected[n] = true;
-    return selection;
-}
-
-} // namespace
-
 StatisticsRun::StatisticsRun(Setup s)
     : setup(std::move(s))
-    , reader({setup.texts, setup.settings, setup.norm, selectionOf(setup.options.nutrients),
+    , reader({setup.texts, setup.settings, setup.norm, NutrientSelection::of(setup.options.nutrients),
               setup.alcoholFactor, setup.foods})
     , sources(setup.options.sourceNutrient)
     , writer(QDir(setup.folder).filePath(Statistics::fileName()))
