@@ -12,7 +12,8 @@
 # The window tests run again under a Swedish and an American locale (package locales), so that a
 # number formatted with the system's group or decimal separator shows as a failure.
 # The manual's Markdown pages become HTML with cmark-gfm (the CommonMark reference converter with
-# its table extension).
+# its table extension); a test opens the installed pages in headless Chromium (chromium), as a
+# reader's browser shows them.
 # The desktop entry and the AppStream data are checked by their own validators (desktop-file-utils,
 # appstream); scripts/package builds the Debian package with CPack, which finds the library
 # dependencies with dpkg-shlibdeps (dpkg-dev) and the executables with file.
@@ -20,7 +21,7 @@ VELMORA_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-charts-dev l
                   libqt6sql6-sqlite libsqlite3-dev libxlsxwriter-dev zlib1g-dev libgl1-mesa-dev
                   xvfb xauth fonts-dejavu-core fonts-liberation2 python3
                   poppler-utils unrtf unzip libxml2-utils locales python3-pandas
-                  desktop-file-utils appstream dpkg-dev file cmark-gfm)
+                  desktop-file-utils appstream dpkg-dev file cmark-gfm chromium)
 
 install_missing_packages() {
     local missing=()
