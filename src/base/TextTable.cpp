@@ -83,6 +83,15 @@ void TextTable::load(const QList<QStringList> &rows)
     }
 }
 
+std::unique_ptr<TextTable> TextTable::copyOf(const TextTable &other)
+{
+    auto copy = std::make_unique<TextTable>(QList<QStringList>{});
+    copy->entries = other.entries; // shared until one of them changes
+    copy->order = other.order;
+    copy->current = other.current;
+    return copy;
+}
+
 QString TextTable::text(QStringView id) const
 {
     const auto it = entries.constFind(id.toString());

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <memory>
 
 // The user interface languages, numbered as the program numbers them (LanguageNumber).
 enum class Language { Swedish = 1, English = 2, Danish = 3, Norwegian = 4 };
@@ -29,6 +30,9 @@ public:
     TextTable();
     // A table from the given rows (tests).
     explicit TextTable(const QList<QStringList> &rows);
+    // A table with the texts `other` has now. Applying a language to either later leaves the other
+    // as it was, so work on other threads can read its own copy while the user switches language.
+    static std::unique_ptr<TextTable> copyOf(const TextTable &other);
 
     // The current text of `id`. An id the table lacks gives "[id]", so that a missing text is
     // seen on the screen instead of an empty control.

@@ -3,6 +3,7 @@
 #include "food/FoodRecord.h"
 
 #include <QString>
+#include <memory>
 #include <optional>
 
 // The food registers, in the order a lookup chain may name them.
@@ -49,4 +50,9 @@ public:
             found && (found->source == FoodRegister::Brasol100 || found->source == FoodRegister::Brasol2005);
         return national ? found->record.foodGroup : 0;
     }
+
+    // A lookup that answers as this one does now and that several threads may use at once, or
+    // nothing when this lookup cannot give one. A run over many files reads them on worker
+    // threads when it gets one, else one after the other on its own thread.
+    virtual std::shared_ptr<FoodLookup> concurrentCopy() { return nullptr; }
 };

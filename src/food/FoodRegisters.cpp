@@ -1,5 +1,6 @@
 #include "food/FoodRegisters.h"
 
+#include "food/FoodSnapshot.h"
 #include "food/RegisterLayout.h"
 
 FoodRecord ReadFoodRecord(const SqlTable &t)
@@ -159,6 +160,21 @@ int FoodRegisters::FoodGroupOf(const QString &code)
     if (!food)
         food = find(FoodRegister::Brasol2005, code);
     return food ? food->foodGroup : 0;
+}
+
+std::shared_ptr<FoodLookup> FoodRegisters::concurrentCopy()
+{
+    error.clear();
+    if (!opened)
+        return nullptr;
+    std::array<FoodIndex, 5> copies;
+    for (FoodRegister reg : chainOf(LookupChain::RecipeIngredients)) { // every register
+        const FoodIndex *index = indexOf(reg);
+        if (!index)
+            return nullptr;
+        copies[int(reg)] = *index;
+    }
+    return std::make_shared<FoodSnapshot>(std::move(copies));
 }
 
 QList<FoundFood> FoodRegisters::FindFoodInEach(const QString &code)

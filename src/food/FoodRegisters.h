@@ -45,6 +45,8 @@ public:
     QString CodeForArticleNumber(const QString &articleNumber) override;
     // From the in-memory registers without copying the food.
     int FoodGroupOf(const QString &code) override;
+    // The registers as they are now, in memory (a FoodSnapshot); nothing when one cannot be read.
+    std::shared_ptr<FoodLookup> concurrentCopy() override;
 
     // The recipe browsers' preview consults brasol100, dabas, egna and brasol2005 in turn and
     // takes every register that holds the code.

@@ -7,12 +7,45 @@ QString StatisticsFolderText(const QString &folder)
     return QDir::toNativeSeparators(QDir::cleanPath(QDir(folder).absolutePath()));
 }
 
+namespace {
+
+// Recalculates a file read whole and makes its lines (the sources summary is made as the files are
+// taken, since it adds every file into one table). Runs on the workers: it reads only what it is given.
+void fileLines(const Statistics::Options &o, const NutrientCatalogue &catalogue, const QString &fileName,
+               ComputationFolderReader &reader, QStringList &lines)
+{
+    reader.recalculate();
+    const Statistics::FileResults file{fileName, reader.computation(), reader.results()};
+    const Statistics::LineSink out = [&lines](const QString &line) { lines.append(line); };
+    switch (o.kind) {
+    case Statistics::Kind::Detail:
+        Statistics::DetailLines(file, o, catalogue, out);
+        break;
+    case Statistics::Kind::DaySums:
+        Statistics::DaySumLines(file, o, catalogue, out);
+        break;
+    case Statistics::Kind::DailyAverages:
+        Statistics::DailyAverageLine(file, o, catalogue, out);
+        break;
+    case Statistics::Kind::Sources:
+        break;
+    }
+}
+
+} // namespace
+
 StatisticsRun::StatisticsRun(Setup s)
     : setup(std::move(s))
-    , reader({setup.texts, setup.settings, setup.norm, NutrientSelection::of(setup.options.nutrients),
-              setup.alcoholFactor, setup.foods})
+    , catalogue(setup.catalogue)
+    , mealNames(TextTable::copyOf(setup.texts))
     , sources(setup.options.sourceNutrient)
     , writer(QDir(setup.folder).filePath(Statistics::fileName()))
+    , ahead(setup.folder, setup.files,
+            {*mealNames, setup.settings, setup.norm, NutrientSelection::of(setup.options.nutrients),
+             setup.alcoholFactor, setup.foods},
+            [this](const QString &name, ComputationFolderReader &reader, QStringList &lines) {
+                fileLines(setup.options, catalogue, name, reader, lines);
+            })
 {
 }
 
@@ -30,11 +63,11 @@ Status StatisticsRun::start()
     started = true;
     const Statistics::Options &o = setup.options;
     if (o.kind != Statistics::Kind::Sources) {
-        write(Statistics::TitleLine(o, setup.catalogue));
+        write(Statistics::TitleLine(o, catalogue));
     } else if (o.perFile && o.sourceNutrient > 0) {
         write(QStringLiteral(";;") + setup.dateText + QStringLiteral(" Mapp ") +
               StatisticsFolderText(setup.folder));
-        write(QStringLiteral("fil;") + setup.catalogue.DisplayName[o.sourceNutrient] +
+        write(QStringLiteral("fil;") + catalogue.DisplayName[o.sourceNutrient] +
               QStringLiteral(";gram;Kod;Livsmedel"));
     }
     return Status::success();
@@ -42,13 +75,13 @@ Status StatisticsRun::start()
 
 StatisticsRun::Step StatisticsRun::next()
 {
-    if (index >= setup.files.size())
+    ahead.giveBack(std::move(file.reader));
+    if (!ahead.take(file))
         return Step::Finished;
-    current = setup.files[index++];
-    const QString path = QDir(setup.folder).filePath(current);
-    const Status s = reader.read(path);
-    if (!s) {
-        fault = s.message;
+    current = file.name;
+    ++index;
+    if (!file.status) {
+        fault = file.status.message;
         return Step::Unreadable;
     }
     fault.clear();
@@ -58,40 +91,34 @@ StatisticsRun::Step StatisticsRun::next()
 
 void StatisticsRun::includeAnyway()
 {
+    if (!file.reader)
+        return;
+    file.lines.clear();
+    fileLines(setup.options, catalogue, file.name, *file.reader, file.lines);
     include();
 }
 
 void StatisticsRun::include()
 {
-    reader.recalculate();
     const Statistics::Options &o = setup.options;
-    const Statistics::FileResults file{current, reader.computation(), reader.results()};
-    const Statistics::LineSink out = [this](const QString &line) { write(line); };
-    switch (o.kind) {
-    case Statistics::Kind::Detail:
-        Statistics::DetailLines(file, o, setup.catalogue, out);
-        break;
-    case Statistics::Kind::DaySums:
-        Statistics::DaySumLines(file, o, setup.catalogue, out);
-        break;
-    case Statistics::Kind::DailyAverages:
-        Statistics::DailyAverageLine(file, o, setup.catalogue, out);
-        break;
-    case Statistics::Kind::Sources:
-        if (o.perFile) {
-            sources.clear();
-            sources.addComputation(reader.computation(), reader.results());
-            if (o.sourceNutrient == 0)
-                write(QStringLiteral("filnr;gram;gram;Kod;Livsmedel"));
-            else if (index > 1)
-                write(QStringLiteral(" ; ; ;"));
-            const int decimals = o.sourceNutrient == 0 ? 0 : setup.catalogue.Decimals[o.sourceNutrient];
-            for (const QString &line : sources.resultLines(decimals))
-                write(current + u';' + line);
-        } else {
-            sources.addComputation(reader.computation(), reader.results());
-        }
-        break;
+    if (o.kind != Statistics::Kind::Sources) {
+        for (const QString &line : std::as_const(file.lines))
+            write(line);
+        return;
+    }
+    const ComputationFolderReader &reader = *file.reader;
+    if (o.perFile) {
+        sources.clear();
+        sources.addComputation(reader.computation(), reader.results());
+        if (o.sourceNutrient == 0)
+            write(QStringLiteral("filnr;gram;gram;Kod;Livsmedel"));
+        else if (index > 1)
+            write(QStringLiteral(" ; ; ;"));
+        const int decimals = o.sourceNutrient == 0 ? 0 : catalogue.Decimals[o.sourceNutrient];
+        for (const QString &line : sources.resultLines(decimals))
+            write(current + u';' + line);
+    } else {
+        sources.addComputation(reader.computation(), reader.results());
     }
 }
 
@@ -103,11 +130,11 @@ Status StatisticsRun::finish()
             write(QStringLiteral(";;") + setup.dateText + QStringLiteral(" Mapp ") +
                   StatisticsFolderText(setup.folder) + QStringLiteral(" Summa ") + QString::number(total()) +
                   QStringLiteral(" registreringar"));
-            write(setup.catalogue.DisplayName[o.sourceNutrient] + QStringLiteral(";gram;Kod;Livsmedel"));
+            write(catalogue.DisplayName[o.sourceNutrient] + QStringLiteral(";gram;Kod;Livsmedel"));
         } else {
             write(QStringLiteral("gram;gram;Kod;Livsmedel")); // a title over each of the four columns
         }
-        const int decimals = o.sourceNutrient == 0 ? 0 : setup.catalogue.Decimals[o.sourceNutrient];
+        const int decimals = o.sourceNutrient == 0 ? 0 : catalogue.Decimals[o.sourceNutrient];
         for (const QString &line : sources.resultLines(decimals))
             write(line);
     }

@@ -8,15 +8,18 @@
 #include "norms/ActiveNorm.h"
 #include "norms/MealSettings.h"
 #include "reports/ComputationFolderReader.h"
+#include "reports/FolderReadAhead.h"
 #include "reports/SourceTable.h"
 #include "reports/StatisticsFile.h"
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 // One run of "Skapa statistikfil" over a folder: each file is read once by a ComputationFolderReader
 // (the user's open Computation is never touched), recalculated once, and gives its lines, which go
-// straight to the file. The file is written atomically: only finish() replaces an earlier
+// to the file in the order of the file list. The files are read and recalculated ahead on worker
+// threads (FolderReadAhead); writing stays on the caller's thread. The file is written atomically: only finish() replaces an earlier
 // statistik.skv, so a cancelled or stopped run leaves no file of its own.
 //
 // The run goes one file per next(), so that a window can show progress and offer to cancel
@@ -72,9 +75,13 @@ private:
     void write(const QString &line) { writer.writeLine(line); }
 
     Setup setup;
-    ComputationFolderReader reader;
+    // The workers read these copies: the user may switch language while the run goes on.
+    const NutrientCatalogue catalogue;
+    const std::unique_ptr<TextTable> mealNames;
     SourceTable sources;
     TextFileWriter writer;
+    FolderReadAhead ahead;   // reads the files on worker threads, in the list's order
+    FolderReadAhead::File file; // the file taken last
     QString current;
     QString fault;
     int index = 0;

@@ -81,12 +81,13 @@ struct Outcome {
 };
 
 // A whole run as the command-line tool does it: an unreadable file goes on with what was read.
-Outcome runOver(const QString &folder, const Statistics::Options &o, bool goOnAfterUnreadable = true)
+Outcome runOver(const QString &folder, const Statistics::Options &o, bool goOnAfterUnreadable = true,
+                FoodLookup &lookup = foods())
 {
     static TextTable texts;
     Outcome out;
     StatisticsRun run({folder, Statistics::ComputationFilesIn(folder), o, catalogue(), texts, MealSettings{},
-                       ActiveNorm{}, 2900, foods(), QStringLiteral("2026-12-11")});
+                       ActiveNorm{}, 2900, lookup, QStringLiteral("2026-12-11")});
     if (!run.start())
         return out;
     for (;;) {
@@ -112,6 +113,20 @@ QString titleLine(const QString &start)
 {
     return start + name(15) + u';' + name(19) + u';' + name(28) + u';';
 }
+
+// The same foods, but a lookup that only its own thread may read (as the registers are): a run
+// over it reads every file on the caller's thread, one after the other.
+class OneThreadLookup : public FoodLookup {
+public:
+    std::optional<FoundFood> FindFood(const QString &code, LookupChain chain) override
+    {
+        return foods().FindFood(code, chain);
+    }
+    QString CodeForArticleNumber(const QString &articleNumber) override
+    {
+        return foods().CodeForArticleNumber(articleNumber);
+    }
+};
 
 } // namespace
 
@@ -354,6 +369,52 @@ private slots:
         QCOMPARE(lines.value(1), QStringLiteral("a.diet;Dag 1;Hela dagen;Maltidsumma;;;170;10,0;0;"));
         // The next file is not in whole-day mode because the one before it was.
         QCOMPARE(lines.value(2), QStringLiteral("b.diet;Dag 1;Frukost;Maltidsumma;;;170;10,0;0;"));
+    }
+
+    // Files read ahead on worker threads give the file that reading them one after the other
+    // gives, byte for byte: lines in the order of the file list, each file's lines together, and
+    // an unreadable file reported when its turn comes.
+    void filesReadOnWorkersGiveTheSameFile_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("perFile");
+        QTest::newRow("detail") << int(Statistics::Kind::Detail) << false;
+        QTest::newRow("day sums") << int(Statistics::Kind::DaySums) << false;
+        QTest::newRow("daily averages") << int(Statistics::Kind::DailyAverages) << false;
+        QTest::newRow("sources") << int(Statistics::Kind::Sources) << false;
+        QTest::newRow("sources per file") << int(Statistics::Kind::Sources) << true;
+    }
+    void filesReadOnWorkersGiveTheSameFile()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, perFile);
+        Folder folder;
+        const QStringList codes{QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z"), QStringLiteral("W")};
+        for (int f = 0; f < 24; ++f) {
+            QList<DietEntry> rows;
+            for (int r = 0; r <= f % 7; ++r)
+                rows.append({(f + r) % 5, r % 9, codes[(f + r) % 4], float(10 * f + r + 1)});
+            QStringList lines = dietFileLines(rows, f % 11 == 3);
+            const QString name = QStringLiteral("f%1").arg(f, 2, 10, QLatin1Char('0'));
+            if (f == 9)
+                lines = lines.mid(0, 30); // cut short: the rows before the cut count
+            if (f == 19)
+                lines = {QStringLiteral("no Computation at all")};
+            folder.write(name + QStringLiteral(".diet"), lines);
+            if (f % 5 == 0)
+                folder.write(name + QStringLiteral(".dnamn"), {name + QStringLiteral(" dag 1")});
+        }
+        Statistics::Options o = options(Statistics::Kind(kind));
+        o.perFile = perFile;
+        o.sourceNutrient = 15;
+        OneThreadLookup oneThread;
+        const Outcome alone = runOver(folder.path(), o, true, oneThread);
+        const Outcome ahead = runOver(folder.path(), o);
+        QVERIFY(alone.written && ahead.written);
+        QCOMPARE(alone.unreadable, (QStringList{QStringLiteral("f09.diet"), QStringLiteral("f19.diet")}));
+        QCOMPARE(ahead.unreadable, alone.unreadable);
+        QVERIFY(alone.lines.size() > 5);
+        QCOMPARE(ahead.lines, alone.lines);
     }
 
     void eachFileStartsFromAnEmptyComputation()

@@ -29,6 +29,8 @@ public:
     {
         return articles.value(articleNumber);
     }
+    // Never changed while a run reads it, so a copy may be read by several threads.
+    std::shared_ptr<FoodLookup> concurrentCopy() override { return std::make_shared<FakeFoodLookup>(*this); }
 
 private:
     QHash<QString, FoodRecord> registers[5];
