@@ -546,18 +546,18 @@ Status importEdition(const QSqlDatabase &db, const QString &sourceDir, const Edi
         v[8] = QString::fromLatin1(edition.date); // Datum
 
         const QString group = v[groupPosition].toString();
+        QString publishedName = v[2].toString().trimmed();
+        if (nordic && publishedName.endsWith(marker.trimmed()))
+            publishedName.chop(marker.trimmed().size());
         // The food-group view cannot read a group from the national codes: each food carries its
         // food group, mapped from the publisher's group (before the country marker is added).
-        auto foodGroup = foodGroups.groupOf(QString::fromLatin1(edition.groupSource), sourceId, group,
-                                            v[2].toString().trimmed());
+        auto foodGroup =
+            foodGroups.groupOf(QString::fromLatin1(edition.groupSource), sourceId, group, publishedName);
         if (!foodGroup)
             return Status::failure(QStringLiteral("%1: %2").arg(where, foodGroup.message));
         v[foodGroupPosition] = FoodGroup::ToField(*foodGroup);
         if (nordic && !group.isEmpty())
             v[groupPosition] = group + marker;
-        QString publishedName = v[2].toString().trimmed();
-        if (nordic && publishedName.endsWith(marker.trimmed()))
-            publishedName.chop(marker.trimmed().size());
         const Portion *portion = nullptr;
         // The previous edition gets a food's own portion only where the code still names a
         // food of the same group.
@@ -698,7 +698,7 @@ Result<RegisterImportSummary> ImportRegisters(const QString &sourceDir, const QS
             // A food's own row that no edition used is left over from an older edition.
             if (status && !foodGroups->unusedFoodRows().isEmpty())
                 status = Status::failure(
-                    QStringLiteral("foodgroups/food_group_foods.csv: %1 finns inte i registret med sin grupp")
+                    QStringLiteral("foodgroups: %1 används av inget livsmedel i registret med sin grupp")
                         .arg(foodGroups->unusedFoodRows().join(QStringLiteral(", "))));
             // A short name for a food no edition holds any more is left over from an older one.
             for (auto it = shortNames->byCode.cbegin(); status && it != shortNames->byCode.cend(); ++it) {

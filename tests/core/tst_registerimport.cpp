@@ -464,9 +464,9 @@ private slots:
             << foods << "livsmedelsverket;4;"
             << "livsmedelsverket;77;Mejeri;1;Gammal;x\nlivsmedelsverket;4;"
             << "livsmedelsverket 77";
-        QTest::newRow("a group number beyond 9") << groups << "frida;Smør;2;"
-                                                 << "frida;Smør;10;"
-                                                 << "inte 1 till 9";
+        QTest::newRow("a group number beyond 10") << groups << "frida;Smør;2;"
+                                                  << "frida;Smør;11;"
+                                                  << "inte 1 till 10";
     }
     void refusesFoodGroupsThatDoNotFit() { refusedAfterReplacing(); }
 

@@ -328,10 +328,11 @@ private slots:
         auto *groups = s.window<TFormLivsmedelsgrupper>("TFormLivsmedelsgrupper");
         QCOMPARE(groups->ChartLivsgrupper->title(), QStringLiteral("Gram per livsmedelsgrupp."));
         QStringList labels = groups->ChartLivsgrupper->labels();
-        QCOMPARE(labels.size(), 10);
+        QCOMPARE(labels.size(), 11);
         QCOMPARE(labels[0], QStringLiteral("Mjölk, fil och ost 50 g"));
         QCOMPARE(labels[7], QStringLiteral("Frukt, bär och nötter 150 g"));
-        QCOMPARE(labels[9], QStringLiteral("okänt 80 g"));
+        QCOMPARE(labels[9], QStringLiteral("Rätter och såser 0 g"));
+        QCOMPARE(labels[10], QStringLiteral("okänt 80 g"));
         look(*groups, QStringLiteral("foodgroups-day"));
 
         // Per day over the two eaten days.
