@@ -2,6 +2,7 @@
 #include "base/CsvReader.h"
 #include "base/SqlTable.h"
 #include "base/TextFile.h"
+#include "calc/RowEditing.h"
 #include "files/ComputationFiles.h"
 #include "food/DeliveredTables.h"
 #include "food/FoodNameLists.h"
@@ -236,6 +237,17 @@ private slots:
         QVERIFY(food);
         QCOMPARE(food->record.unit, unit);
         QCOMPARE(food->record.portionGrams, grams);
+    }
+
+    // What "AddFood" puts into a meal: the food found for adding, filled into a row.
+    void addingMayonnaiseToAMealPutsATablespoon()
+    {
+        const auto mayonnaise = registers.FindFood(QStringLiteral("50"), LookupChain::AddFood);
+        QVERIFY(mayonnaise);
+        MealRow row;
+        RowEditing::FillRowFromFood(row, mayonnaise->record);
+        QCOMPARE(row.grams, 13.0f);
+        QCOMPARE(row.unitText.toString(), QStringLiteral("msk"));
     }
 
     void noFoodWithoutAPortion()
