@@ -32,7 +32,7 @@ void printGroups(QTextStream &out, const QString &first, const FoodGroupGrams &g
 } // namespace
 
 // foodgroups FILE.diet: the grams per food group of each eaten day and the average per day over the
-// included eaten days, as the window "Livsmedelsgrupper" shows them (groups 1 to 10 in columns).
+// included eaten days, as the window "Livsmedelsgrupper" shows them (groups 1 to 11 in columns).
 int FoodGroupsCommand(const QStringList &args, QTextStream &out, QTextStream &err)
 {
     if (args.size() != 1) {

@@ -18,7 +18,8 @@ int ImportRegistersCommand(const QStringList &args, QTextStream &out, QTextStrea
     }
     auto line = [&](const char *table, const char *what, const RegisterImportSummary::Table &t) {
         out << "  " << table << ", " << what << ": " << t.foods << " livsmedel (portion: egen "
-            << t.portionsFromOverrides << ", rättad " << t.portionsFromCorrections << ", gruppens "
+            << t.portionsFromOverrides << ", rättad " << t.portionsFromCorrections << ", efter namnet "
+            << t.portionsFromRules << ", gruppens "
             << t.portionsFromGroups << ")\n";
     };
     out << output << ":\n";

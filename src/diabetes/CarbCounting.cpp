@@ -18,8 +18,11 @@ CarbCounting ComputeCarbCounting(const std::array<float, CarbCounting::Meals> &m
         row.dose = row.ratio == FactorCheck::Usable ? carbs / UsableFactor(ratioTexts[r]) : 0.0f;
         row.largeDose = r <= CarbCounting::Meals && IsLargeDose(row.dose);
         row.doseText = l.toString(double(row.dose), 'f', 1);
-        if (row.doseText == noDose)
+        if (row.doseText == noDose) {
+            // Shown as no dose, drawn as none.
             row.doseText.clear();
+            row.dose = 0.0f;
+        }
         row.barLabel = shortLabels[r] + u' ' + row.doseText;
         if (!row.doseText.isEmpty())
             out.showChart = true;

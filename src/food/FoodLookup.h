@@ -40,7 +40,7 @@ public:
     // Computations hold article numbers), or an empty text.
     virtual QString CodeForArticleNumber(const QString &articleNumber) = 0;
 
-    // The food group 1 to 9 of the food with this code when the code resolves, as opening a
+    // The food group 1 to 10 of the food with this code when the code resolves, as opening a
     // Computation resolves it, to a national food (brasol100, else brasol2005) that has one; 0 for
     // any other code. The food-group view asks it for every row of a Computation.
     virtual int FoodGroupOf(const QString &code)

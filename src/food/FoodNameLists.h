@@ -16,7 +16,7 @@ struct FoodListEntry {
     QString unit;      // `Enhet`
     QString portion;   // `Portionsstorlek` as text
     QString group;     // `Grupp1` (national table and Dabas only)
-    int foodGroup = 0; // `Grupp2` as a food group 1 to 9 (national table only), else 0
+    int foodGroup = 0; // `Grupp2` as a food group 1 to 10 (national table only), else 0
 
     QString upperName;         // the name in upper case, as every match compares it
     QString twin;              // name + "{" + code + "}" + portion + "@" + unit

@@ -18,6 +18,6 @@ struct FoodRecord {
     QString extraText;                // `extrastring`
     QString www;                      // `www`
     QString group;                    // `Grupp1`
-    int foodGroup = 0;                // `Grupp2`: a national food's food group 1 to 9, else 0
+    int foodGroup = 0;                // `Grupp2`: a national food's food group 1 to 10, else 0
     NutrientVector nutrients{};       // positions 15 to 86; -1 where the field is empty (unknown)
 };

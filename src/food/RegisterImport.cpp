@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -131,12 +132,69 @@ Result<QHash<QString, Portion>> readPortions(const QString &path)
     return Result<QHash<QString, Portion>>::success(portions);
 }
 
+// A portion for the foods of a group whose name says what kind of food they are (a sauce, a
+// dressing, a powder, a capsule): a group such as "Rätter" holds lasagne and mayonnaise alike, and
+// its dish portion is no portion of mayonnaise.
+struct PortionRule {
+    QString group; // the publisher's group, or "*" for any
+    QRegularExpression name;
+    Portion portion;
+    QString where;
+    bool used = false;
+};
+
 struct PortionSources {
     QHash<QString, Portion> defaults;    // by the table's group; "*" for the rest
     QHash<QString, Portion> overrides;   // by the publisher's food id
     QHash<QString, Portion> corrections; // by the publisher's food id: ours, over the overrides
     QHash<QString, QString> foodGroups;  // the group each food's own row was written for
+    QList<PortionRule> rules;            // in file order: the first that matches decides
 };
+
+// Columns: Gruppering;Livsmedelsnamn;Enhet;Portionsstorlek;enhet1;port1;...;enhet4;port4;reason.
+// The name is a regular expression searched in the publisher's name, ignoring case.
+Result<QList<PortionRule>> readPortionRules(const QString &path)
+{
+    using R = Result<QList<PortionRule>>;
+    auto rows = Csv::readFile(path, u';');
+    if (!rows)
+        return R::failure(rows.message);
+    QList<PortionRule> rules;
+    for (int r = 1; r < rows->size(); ++r) {
+        const QStringList &f = (*rows)[r];
+        const QString where = QStringLiteral("%1 rad %2").arg(QFileInfo(path).fileName()).arg(r + 1);
+        if (f.size() != 13 || f[0].trimmed().isEmpty() || f[1].isEmpty() || f[12].trimmed().isEmpty())
+            return R::failure(QStringLiteral("%1: grupp, namn, tio portionsfält och skäl").arg(where));
+        PortionRule rule;
+        rule.group = f[0].trimmed();
+        rule.name = QRegularExpression(f[1], QRegularExpression::CaseInsensitiveOption |
+                                                 QRegularExpression::UseUnicodePropertiesOption);
+        if (!rule.name.isValid())
+            return R::failure(QStringLiteral("%1: \"%2\": %3").arg(where, f[1], rule.name.errorString()));
+        rule.where = where;
+        rule.portion.unit = f[2].trimmed();
+        auto grams = sourceNumber(f[3], where);
+        if (!grams)
+            return R::failure(grams.message);
+        if (rule.portion.unit.isEmpty() || !(grams->toDouble() > 0))
+            return R::failure(QStringLiteral("%1: enhet och portion saknas").arg(where));
+        rule.portion.grams = *grams;
+        for (int u = 0; u < 4; ++u) {
+            rule.portion.unitNames[u] = f[4 + 2 * u].trimmed();
+            auto g = sourceNumber(f[5 + 2 * u], where);
+            if (!g)
+                return R::failure(g.message);
+            rule.portion.unitGrams[u] = *g;
+        }
+        for (const QString &name : {rule.portion.unit, rule.portion.unitNames[0], rule.portion.unitNames[1],
+                                    rule.portion.unitNames[2], rule.portion.unitNames[3]}) {
+            if (name.size() > 10)
+                return R::failure(QStringLiteral("%1: enheten \"%2\" är längre än 10 tecken").arg(where, name));
+        }
+        rules << rule;
+    }
+    return R::success(rules);
+}
 
 // One row of column_mapping.csv that names a source.
 struct MappedColumn {
@@ -352,8 +410,17 @@ RegisterImportSummary::Table &countOf(RegisterImportSummary &summary, const Edit
     return summary.swedish;
 }
 
+PortionRule *ruleFor(QList<PortionRule> &rules, const QString &group, const QString &name)
+{
+    for (PortionRule &rule : rules) {
+        if ((rule.group == u"*" || rule.group == group) && rule.name.match(name).hasMatch())
+            return &rule;
+    }
+    return nullptr;
+}
+
 Status importEdition(const QSqlDatabase &db, const QString &sourceDir, const Edition &edition,
-                     const PortionSources &portions, ShortNames &shortNames, FoodGroupMapping &foodGroups,
+                     PortionSources &portions, ShortNames &shortNames, FoodGroupMapping &foodGroups,
                      RegisterImportSummary &summary)
 {
     const QDir folder(QDir(sourceDir).filePath(QString::fromLatin1(edition.folder)));
@@ -479,10 +546,13 @@ Status importEdition(const QSqlDatabase &db, const QString &sourceDir, const Edi
         v[8] = QString::fromLatin1(edition.date); // Datum
 
         const QString group = v[groupPosition].toString();
+        QString publishedName = v[2].toString().trimmed();
+        if (nordic && publishedName.endsWith(marker.trimmed()))
+            publishedName.chop(marker.trimmed().size());
         // The food-group view cannot read a group from the national codes: each food carries its
         // food group, mapped from the publisher's group (before the country marker is added).
-        auto foodGroup = foodGroups.groupOf(QString::fromLatin1(edition.groupSource), sourceId, group,
-                                            v[2].toString().trimmed());
+        auto foodGroup =
+            foodGroups.groupOf(QString::fromLatin1(edition.groupSource), sourceId, group, publishedName);
         if (!foodGroup)
             return Status::failure(QStringLiteral("%1: %2").arg(where, foodGroup.message));
         v[foodGroupPosition] = FoodGroup::ToField(*foodGroup);
@@ -498,6 +568,10 @@ Status importEdition(const QSqlDatabase &db, const QString &sourceDir, const Edi
         } else if (auto it = portions.overrides.find(sourceId); it != portions.overrides.end() && sameFood) {
             portion = &it.value();
             ++count.portionsFromOverrides;
+        } else if (PortionRule *rule = ruleFor(portions.rules, group, publishedName)) {
+            portion = &rule->portion;
+            rule->used = true;
+            ++count.portionsFromRules;
         } else {
             auto d = portions.defaults.find(group);
             if (d == portions.defaults.end())
@@ -539,6 +613,12 @@ Result<PortionSources> readPortionSources(const QString &sourceDir, const QStrin
     if (!defaults)
         return fail<PortionSources>(defaults.message);
     s.defaults = *defaults;
+    if (const QString rulesPath = file("rules"); QFile::exists(rulesPath)) {
+        auto rules = readPortionRules(rulesPath);
+        if (!rules)
+            return fail<PortionSources>(rules.message);
+        s.rules = *rules;
+    }
     for (const char *kind : {"overrides", "corrections"}) {
         const QString path = file(kind);
         if (!QFile::exists(path))
@@ -607,10 +687,18 @@ Result<RegisterImportSummary> ImportRegisters(const QString &sourceDir, const QS
                 status = importEdition(db, sourceDir, e, portions[QString::fromLatin1(e.portionSuffix)],
                                        *shortNames, *foodGroups, summary);
             }
+            // A portion rule that no food matched is left over from an older edition or mistyped.
+            for (auto it = portions.cbegin(); status && it != portions.cend(); ++it) {
+                for (const PortionRule &rule : it->rules) {
+                    if (!rule.used)
+                        status = Status::failure(
+                            QStringLiteral("%1: inget livsmedel har det namnet i gruppen").arg(rule.where));
+                }
+            }
             // A food's own row that no edition used is left over from an older edition.
             if (status && !foodGroups->unusedFoodRows().isEmpty())
                 status = Status::failure(
-                    QStringLiteral("foodgroups/food_group_foods.csv: %1 finns inte i registret med sin grupp")
+                    QStringLiteral("foodgroups: %1 används av inget livsmedel i registret med sin grupp")
                         .arg(foodGroups->unusedFoodRows().join(QStringLiteral(", "))));
             // A short name for a food no edition holds any more is left over from an older one.
             for (auto it = shortNames->byCode.cbegin(); status && it != shortNames->byCode.cend(); ++it) {

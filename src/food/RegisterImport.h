@@ -11,13 +11,15 @@
 //    from their files in register order, each food with a code, a name and a group that say which
 //    country it comes from (nordic/NOTES.md);
 //  - brasol2005, the Swedish table's previous edition;
-//  - portions and household units for every food from portions/;
+//  - portions and household units for every food from portions/: a food's own row, else the
+//    first rule its group and name match, else its group's row;
 //  - fabrikant and dabas with the layout and no rows.
 struct RegisterImportSummary {
     struct Table {
         int foods = 0;
         int portionsFromOverrides = 0;   // foods with a portion row of their own
         int portionsFromCorrections = 0; // foods whose portion row we corrected
+        int portionsFromRules = 0;       // foods whose name gives their kind's portion
         int portionsFromGroups = 0;      // foods with their group's portion
     };
     Table swedish;   // brasol100, Livsmedelsverket

@@ -15,7 +15,7 @@ struct SearchOptions {
     bool dabas = false;            // "DABAS": the Dabas section instead of its "not activated" header
     bool showDiscontinued = false; // list names containing "UTGÅ"
     // "Visa endast livsmedel ur råvarugrupperna vid livsmedelssökning.": only the national foods
-    // that have a food group 1 to 9; the other registers' sections stay empty under their headers.
+    // that have a food group 1 to 10; the other registers' sections stay empty under their headers.
     bool onlyFoodGroups = false;
 };
 

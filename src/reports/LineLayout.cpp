@@ -69,10 +69,19 @@ void appendCell(QString &line, const QString &text)
     line.append(text);
 }
 
+QString labelField(const QString &label)
+{
+    // A label as long as the field would push the values out of their columns (a day name may
+    // have 100 characters): it is cut, and "..." shows that it was, with a blank before the cells.
+    if (label.size() < LabelWidth)
+        return padRight(label, LabelWidth);
+    return label.left(LabelWidth - 4) + QStringLiteral("... ");
+}
+
 QStringList block(const QString &label, const QStringList &cells)
 {
     QStringList lines;
-    QString line = padRight(label, LabelWidth);
+    QString line = labelField(label);
     int onLine = 0;
     for (const QString &c : cells) {
         if (onLine == CellsPerLine) {
@@ -92,7 +101,7 @@ QStringList headingBlock(const QString &label, const QStringList &names)
     QStringList lines;
     for (qsizetype first = 0; first < names.size() || first == 0; first += CellsPerLine) {
         const QStringList row = names.mid(first, CellsPerLine);
-        const QString start = first == 0 ? padRight(label, LabelWidth) : QString(LabelWidth, u' ');
+        const QString start = first == 0 ? labelField(label) : QString(LabelWidth, u' ');
         const bool fits =
             std::all_of(row.begin(), row.end(), [](const QString &n) { return n.size() < CellWidth; });
         if (fits) {

@@ -27,7 +27,10 @@ QString padLeft(const QString &text, int width);
 QString cell(const QString &text);
 void appendCell(QString &line, const QString &text);
 
-// The lines of a block: the label padded to 50 characters on the first line, 50 blanks on the
+// A block's label in its 50 characters: padded, or cut to 46 with "..." and a blank.
+QString labelField(const QString &label);
+
+// The lines of a block: the label in its 50 characters on the first line, 50 blanks on the
 // others, and the cells six per line; always at least one line.
 QStringList block(const QString &label, const QStringList &cells);
 

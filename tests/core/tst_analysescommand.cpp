@@ -59,10 +59,10 @@ private slots:
         const Run r = cli(dir.path(), {QStringLiteral("foodgroups"), QStringLiteral("g.diet")});
         QCOMPARE(r.status, 0);
         QCOMPARE(r.out.size(), 4);
-        QCOMPARE(r.out[0], QStringLiteral("dag;1;2;3;4;5;6;7;8;9;10"));
-        QCOMPARE(r.out[1], QStringLiteral("1;30.0;0.0;0.0;0.0;0.0;0.0;0.0;150.0;0.0;0.0"));
-        QCOMPARE(r.out[2], QStringLiteral("3;70.0;0.0;0.0;0.0;0.0;0.0;0.0;0.0;0.0;0.0"));
-        QCOMPARE(r.out[3], QStringLiteral("medel;50.0;0.0;0.0;0.0;0.0;0.0;0.0;75.0;0.0;0.0"));
+        QCOMPARE(r.out[0], QStringLiteral("dag;1;2;3;4;5;6;7;8;9;10;11"));
+        QCOMPARE(r.out[1], QStringLiteral("1;30.0;0.0;0.0;0.0;0.0;0.0;0.0;150.0;0.0;0.0;0.0"));
+        QCOMPARE(r.out[2], QStringLiteral("3;70.0;0.0;0.0;0.0;0.0;0.0;0.0;0.0;0.0;0.0;0.0"));
+        QCOMPARE(r.out[3], QStringLiteral("medel;50.0;0.0;0.0;0.0;0.0;0.0;0.0;75.0;0.0;0.0;0.0"));
     }
 
     void aMissingFileIsReported()

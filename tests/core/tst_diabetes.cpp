@@ -250,6 +250,21 @@ private slots:
         QVERIFY(!c.showChart);
     }
 
+    // A dose that shows as no dose draws no bar either: a sliver beside an empty dose text
+    // would read as a dose too small to print.
+    void aDoseBelowATenthIsNoBar()
+    {
+        std::array<float, 9> meals{};
+        meals[1] = 75;
+        std::array<QString, 11> ratios;
+        ratios[2] = QStringLiteral("15");
+        ratios[10] = QStringLiteral("150"); // 7 g over the day: 0.047 units
+        const CarbCounting c = ComputeCarbCounting(meals, 7, ratios, kShortLabels);
+        QCOMPARE(c.rows[10].doseText, QString());
+        QCOMPARE(c.rows[10].dose, 0.0f);
+        QCOMPARE(c.rows[2].dose, 5.0f);
+    }
+
     void anHourFilledDownCoversTheRestOfTheDay()
     {
         HourlyFactors factors;

@@ -13,6 +13,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -64,7 +66,9 @@ private slots:
         QTest::newRow("9") << QStringLiteral("9") << 9;
         QTest::newRow("blanks") << QStringLiteral(" 4 ") << 4;
         QTest::newRow("0") << QStringLiteral("0") << 0;
-        QTest::newRow("10 is no register group") << QStringLiteral("10") << 0;
+        QTest::newRow("10: dishes") << QStringLiteral("10") << 10;
+        QTest::newRow("11 is no register group") << QStringLiteral("11") << 0;
+        QTest::newRow("a leading zero") << QStringLiteral("01") << 0;
         QTest::newRow("empty") << QString() << 0;
         QTest::newRow("a word") << QStringLiteral("Mejeri") << 0;
     }
@@ -132,6 +136,37 @@ private slots:
                      .ok());
     }
 
+    // A mixed group's foods by their names: after a food's own row, before the group's row; the
+    // first matching rule decides, and a rule no food meets is reported.
+    void mappingByName()
+    {
+        QTemporaryDir dir;
+        writeFile(dir.filePath(QStringLiteral("foodgroups/food_groups.csv")),
+                  QStringLiteral("source;published group;food group;why\n"
+                                 "livsmedelsverket;Rätter;10;dishes\n"));
+        writeFile(dir.filePath(QStringLiteral("foodgroups/food_group_foods.csv")),
+                  QStringLiteral("source;id;published group;food group;name;why\n"
+                                 "livsmedelsverket;7;Rätter;9;Majonnäskaka;own row\n"));
+        writeFile(dir.filePath(QStringLiteral("foodgroups/food_group_rules.csv")),
+                  QStringLiteral("source;published group;name;food group;why\n"
+                                 "livsmedelsverket;Rätter;^majonnäs\\b;2;fat\n"
+                                 "livsmedelsverket;Rätter;majonnäs|pudding;9;sweet\n"
+                                 "livsmedelsverket;Rätter;^aladåb;3;never met\n"));
+        auto mapping = FoodGroupMapping::read(dir.path());
+        QVERIFY2(mapping.ok(), qPrintable(mapping.message));
+        const QString lv = QStringLiteral("livsmedelsverket");
+        const QString dishes = QStringLiteral("Rätter");
+        QCOMPARE(*mapping->groupOf(lv, QStringLiteral("50"), dishes, QStringLiteral("Majonnäs fett 80%")), 2);
+        QCOMPARE(*mapping->groupOf(lv, QStringLiteral("51"), dishes, QStringLiteral("Vaniljpudding")), 9);
+        QCOMPARE(*mapping->groupOf(lv, QStringLiteral("7"), dishes, QStringLiteral("Majonnäskaka")), 9);
+        QCOMPARE(*mapping->groupOf(lv, QStringLiteral("52"), dishes, QStringLiteral("Lasagne")), 10);
+        // Another table's group of the same name is not the rule's.
+        QCOMPARE(mapping->groupOf(QStringLiteral("frida"), QStringLiteral("1"), dishes, QStringLiteral("Majonnäs"))
+                     .ok(),
+                 false);
+        QCOMPARE(mapping->unusedFoodRows(), QStringList{QStringLiteral("food_group_rules.csv rad 4")});
+    }
+
     void faultyMappingFiles_data()
     {
         QTest::addColumn<QString>("groups");
@@ -139,8 +174,8 @@ private slots:
         QTest::addColumn<QString>("message");
         const QString groupHeader = QStringLiteral("source;published group;food group;why\n");
         const QString foodHeader = QStringLiteral("source;id;published group;food group;name;why\n");
-        QTest::newRow("group 10") << groupHeader + QStringLiteral("frida;Smør;10;\n") << foodHeader
-                                  << QStringLiteral("inte 1 till 9");
+        QTest::newRow("group 11") << groupHeader + QStringLiteral("frida;Smør;11;\n") << foodHeader
+                                  << QStringLiteral("inte 1 till 10");
         QTest::newRow("twice") << groupHeader + QStringLiteral("frida;Smør;2;\nfrida;Smør;2;\n") << foodHeader
                                << QStringLiteral("finns redan");
         QTest::newRow("food of an unknown group") << groupHeader + QStringLiteral("frida;Smør;2;\n")
@@ -148,7 +183,7 @@ private slots:
                                                   << QStringLiteral("finns inte i food_groups.csv");
         QTest::newRow("a food row as a group")
             << groupHeader + QStringLiteral("frida;Smør;*;\n")
-            << foodHeader + QStringLiteral("frida;5;Smør;*;Smør;\n") << QStringLiteral("inte 1 till 9");
+            << foodHeader + QStringLiteral("frida;5;Smør;*;Smør;\n") << QStringLiteral("inte 1 till 10");
         QTest::newRow("fields missing")
             << groupHeader + QStringLiteral("frida;Smør;2\n") << foodHeader << QStringLiteral("rad 2");
     }
@@ -174,7 +209,7 @@ private slots:
         for (const char *table : {"brasol100", "brasol2005"}) {
             QSqlQuery q(registers.database().connection());
             QVERIFY(q.exec(QStringLiteral("SELECT count(*) FROM %1 WHERE Grupp2 IS NULL OR Grupp2 NOT IN "
-                                          "('1','2','3','4','5','6','7','8','9')")
+                                          "('1','2','3','4','5','6','7','8','9','10')")
                                .arg(QLatin1StringView(table))));
             QVERIFY(q.next());
             QCOMPARE(q.value(0).toInt(), 0);
@@ -189,7 +224,11 @@ private slots:
         // Norwegian and Danish foods.
         const Expected expected[] = {{"1", 2},    {"123", 1},  {"96", 1},   {"1191", 3}, {"1382", 4},
                                      {"2205", 5}, {"1347", 4}, {"1559", 8}, {"544", 7},  {"7236", 9},
-                                     {"2769", 9}, {"230", 7},  {"dk1", 8},  {"dk2", 8},  {"no01.063", 1}};
+                                     {"2769", 9}, {"230", 7},  {"dk1", 8},  {"dk2", 8},  {"no01.063", 1},
+                                     // mayonnaise with the fats; lasagne, a meat sauce and gravy with the
+                                     // dishes; a vanilla pudding with the sweets
+                                     {"50", 2},   {"no08.009", 2}, {"dk1009", 2}, {"6346", 10}, {"1115", 10},
+                                     {"1994", 10}, {"1777", 9}};
         for (const Expected &e : expected) {
             const QString code = QString::fromLatin1(e.code);
             const FoodRecord *f = registers.find(se, code);
@@ -211,6 +250,55 @@ private slots:
         QCOMPARE(groups.value(QStringLiteral("Vafler, med egg /No")), 9);
         QCOMPARE(deliveredGroup(registers, FoodRegister::Brasol2005, QStringLiteral("1")), 2);
         QCOMPARE(deliveredGroup(registers, FoodRegister::Brasol2005, QStringLiteral("106")), 1); // 2022 only
+    }
+
+    // A dietitian reads the chart by what the foods are, whichever table they come from: the same
+    // kind of food (by the first words of its name in the three tables) is in one group.
+    void theSameKindOfFoodIsInOneGroupInEveryTable_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("group");
+        QTest::addColumn<QStringList>("countries"); // the tables that must hold the kind
+        const QStringList all{QString(), QStringLiteral(" /No"), QStringLiteral(" /Dk")};
+        QTest::newRow("mayonnaise") << R"(^(majonnäs|majones|mayonnaise|aioli|remouladsås|remulade|remoulade)\b)"
+                                    << 2 << all;
+        QTest::newRow("dressings") << R"(^dressing\b)" << 2 << all;
+        QTest::newRow("oils") << R"(^(?!kolja)\S*(olja|olje|olie)\b)" << 2 << all;
+        QTest::newRow("cod-liver oil") << R"(^(tran\b|levertran|torsk, levertran))" << 2
+                                       << QStringList{QStringLiteral(" /No"), QStringLiteral(" /Dk")};
+        QTest::newRow("pizza") << R"(^pizza[ ,](?! ?(topping|deig|bunn|ost|fyll)))" << 10 << all;
+        QTest::newRow("lasagne") << R"(^(\S*lasagne|lasagne)\b)" << 10
+                                 << QStringList{QString(), QStringLiteral(" /No")};
+    }
+
+    void theSameKindOfFoodIsInOneGroupInEveryTable()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, group);
+        QFETCH(QStringList, countries);
+        const QRegularExpression pattern(kind, QRegularExpression::CaseInsensitiveOption |
+                                                   QRegularExpression::UseUnicodePropertiesOption);
+        QVERIFY(pattern.isValid());
+        FoodRegisters registers;
+        QVERIFY(registers.open(Places::portable(folder.path())).ok);
+        QSqlQuery q(registers.database().connection());
+        QVERIFY(q.exec(QStringLiteral("SELECT Livsmedel, Grupp2 FROM brasol100 UNION ALL "
+                                      "SELECT Livsmedel, Grupp2 FROM brasol2005")));
+        QStringList elsewhere;
+        QSet<QString> seenIn;
+        while (q.next()) {
+            const QString name = q.value(0).toString().trimmed();
+            if (!pattern.match(name).hasMatch())
+                continue;
+            seenIn.insert(name.endsWith(QStringLiteral(" /No"))   ? QStringLiteral(" /No")
+                          : name.endsWith(QStringLiteral(" /Dk")) ? QStringLiteral(" /Dk")
+                                                                  : QString());
+            if (FoodGroup::FromField(q.value(1).toString()) != group)
+                elsewhere << name + u' ' + q.value(1).toString();
+        }
+        for (const QString &country : countries)
+            QVERIFY2(seenIn.contains(country), qPrintable(country));
+        QVERIFY2(elsewhere.isEmpty(), qPrintable(elsewhere.join(QStringLiteral("; "))));
     }
 
     void rowsCountInTheGroupOfTheirRegister()
@@ -248,7 +336,7 @@ private slots:
         QCOMPARE(day[0], 300.0f); // 1: milk
         QCOMPARE(day[4], 60.0f);  // 5: egg
         QCOMPARE(day[5], 40.0f);  // 6: from the previous edition
-        QCOMPARE(day[9],
+        QCOMPARE(day[FoodGroup::Unknown - 1],
                  50.0f + 30.0f + 11.0f + 20.0f + 150.0f); // Dabas, own, no group, manufacturer, recipe
         float all = 0;
         for (float g : day)
@@ -260,7 +348,7 @@ private slots:
 
         // Without registers every row is unknown.
         ComputeFoodGroupTotals(*s.computation, nullptr, totals);
-        QCOMPARE(totals[0][9], all);
+        QCOMPARE(totals[0][FoodGroup::Unknown - 1], all);
     }
 
     // The registers answer from their in-memory copies as the chain of an opened Computation would.

@@ -2,9 +2,11 @@
 #include "base/CsvReader.h"
 #include "base/SqlTable.h"
 #include "base/TextFile.h"
+#include "calc/RowEditing.h"
 #include "files/ComputationFiles.h"
 #include "food/DeliveredTables.h"
 #include "food/FoodNameLists.h"
+#include "analyses/TopList.h"
 #include "food/FoodRegisters.h"
 #include "food/SearchList.h"
 #include "food/SearchListModel.h"
@@ -14,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSqlQuery>
 #include <QTest>
@@ -208,6 +211,21 @@ private slots:
                                                                   << "msk" << 15.0f;
         QTest::newRow("Danish concentrate: the amount for a glass") << "dk1878"
                                                                     << "till glas" << 50.0f;
+        // A group of dishes also holds sauces, dressings and powders: their kind decides.
+        QTest::newRow("mayonnaise: a tablespoon") << "50"
+                                                  << "msk" << 13.0f;
+        QTest::newRow("dressing: a tablespoon") << "45"
+                                                << "msk" << 18.0f;
+        QTest::newRow("gravy: a sauce portion") << "1994"
+                                                << "port" << 75.0f;
+        QTest::newRow("dip powder: a teaspoon") << "2006"
+                                                << "tsk" << 3.5f;
+        QTest::newRow("meat sauce: beside the pasta") << "1115"
+                                                      << "port" << 150.0f;
+        QTest::newRow("lasagne: the dish portion") << "6346"
+                                                   << "port" << 300.0f;
+        QTest::newRow("Norwegian fish-oil capsules: one") << "no08.030"
+                                                          << "kapsel" << 1.0f;
     }
 
     void everyFoodArrivesWithASensiblePortion()
@@ -221,6 +239,17 @@ private slots:
         QCOMPARE(food->record.portionGrams, grams);
     }
 
+    // What "AddFood" puts into a meal: the food found for adding, filled into a row.
+    void addingMayonnaiseToAMealPutsATablespoon()
+    {
+        const auto mayonnaise = registers.FindFood(QStringLiteral("50"), LookupChain::AddFood);
+        QVERIFY(mayonnaise);
+        MealRow row;
+        RowEditing::FillRowFromFood(row, mayonnaise->record);
+        QCOMPARE(row.grams, 13.0f);
+        QCOMPARE(row.unitText.toString(), QStringLiteral("msk"));
+    }
+
     void noFoodWithoutAPortion()
     {
         QSqlDatabase db = registers.database().connection();
@@ -232,6 +261,76 @@ private slots:
             QVERIFY(n.ok());
             QCOMPARE(n->toInt(), 0);
         }
+    }
+
+    // What a food is, by the words of its name in the three tables, and the most a default
+    // portion of it can weigh. A group's dish or drink portion is no portion of these.
+    void noFoodKeepsAGroupPortionItsKindRefutes_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<double>("most");
+        QTest::newRow("mayonnaise, aioli, remoulade")
+            << R"(^(majonnäs|aioli|remouladsås|majones|remulade|mayonnaise|remoulade)\b)" << 20.0;
+        QTest::newRow("dressings") << R"(^(dressing|vinägrett))" << 30.0;
+        QTest::newRow("capsules and tablets") << R"(kapsl|kapsel|tablett)" << 5.0;
+        QTest::newRow("dip and spice powders") << R"(^(dippmix|tacokrydd|krydderblanding)|krydd\S* pulver)" << 10.0;
+        QTest::newRow("sauces") << R"(^(?!\S*færssås|\S*färssås)(\S*sås|ljus sås|brun saus|hvit saus|\S*saus,|\S*sovs)\b)"
+                                << 100.0;
+    }
+
+    void noFoodKeepsAGroupPortionItsKindRefutes()
+    {
+        QFETCH(QString, kind);
+        QFETCH(double, most);
+        const QRegularExpression pattern(kind, QRegularExpression::CaseInsensitiveOption |
+                                                   QRegularExpression::UseUnicodePropertiesOption);
+        QVERIFY(pattern.isValid());
+        QSqlDatabase db = registers.database().connection();
+        QStringList wrong;
+        int seen = 0;
+        for (const char *table : {"brasol100", "brasol2005"}) {
+            QSqlQuery q(db);
+            QVERIFY(q.prepare(QStringLiteral("SELECT Livsmedel, Portionsstorlek, Enhet FROM %1")
+                                  .arg(QString::fromLatin1(table))));
+            QVERIFY(q.exec());
+            while (q.next()) {
+                const QString name = q.value(0).toString().trimmed();
+                if (!pattern.match(name).hasMatch())
+                    continue;
+                ++seen;
+                if (q.value(1).toDouble() > most)
+                    wrong << QStringLiteral("%1 (%2 g %3)").arg(name, q.value(1).toString(), q.value(2).toString());
+            }
+        }
+        QVERIFY(seen > 0);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+    }
+
+    // "What does a portion give": the first line of the per-portion list is a food eaten in that
+    // amount, not 300 g of mayonnaise or of fish-oil capsules.
+    void thePerPortionTopListLeadsWithRealPortions_data()
+    {
+        QTest::addColumn<int>("nutrient");
+        QTest::addColumn<bool>("norwegian");
+        QTest::newRow("fat") << 20 << false;
+        QTest::newRow("sodium") << 38 << false;
+        QTest::newRow("vitamin D, Norwegian foods too") << 25 << true;
+    }
+
+    void thePerPortionTopListLeadsWithRealPortions()
+    {
+        QFETCH(int, nutrient);
+        QFETCH(bool, norwegian);
+        const auto foods = TopList::ReadFoods(registers.database().connection(), QStringLiteral("brasol100"),
+                                              nutrient);
+        QVERIFY2(foods.ok(), qPrintable(foods.message));
+        const QStringList lines =
+            TopList::Lines(*foods, true, true, QStringLiteral("g"), {true, norwegian, false});
+        QVERIFY(lines.size() > 10);
+        const QRegularExpression nonsense(QStringLiteral(R"(majonn|majones|aioli|remoulad|dippmix|kapsl)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+        for (int i = 0; i < 5; ++i)
+            QVERIFY2(!nonsense.match(lines[i]).hasMatch(), qPrintable(lines[i]));
     }
 
     void nameIndexWalksInSwedishOrder()

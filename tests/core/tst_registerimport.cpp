@@ -267,6 +267,41 @@ private slots:
         QCOMPARE(onlyOld->record.unit, QStringLiteral("skiva"));
     }
 
+    // A group of dishes holds sauces and powders too: a rule on the name gives their portion,
+    // after a food's own row and before its group's row; the first rule that matches decides.
+    void portionRulesDecideByNameBetweenOwnRowsAndGroups()
+    {
+        writeSources(currentData());
+        const QString rules = sources() + QStringLiteral("/portions/portion_rules.csv");
+        const QString header = QStringLiteral("Gruppering;Livsmedelsnamn;Enhet;Portionsstorlek;enhet1;port1;"
+                                              "enhet2;port2;enhet3;port3;enhet4;port4;reason\n");
+        writeFile(rules, header + QStringLiteral("Mejeri;^mjölk$;dl;100;msk;15;;;;;;;a\n"
+                                                 "*;MJÖLK;kopp;150;;;;;;;;;b\n"));
+        const auto summary = ImportRegisters(sources(), output());
+        QVERIFY2(summary.ok(), qPrintable(summary.message));
+        QCOMPARE(summary->swedish.portionsFromRules, 1);
+        QCOMPARE(summary->previous.portionsFromRules, 1);
+        {
+            FoodRegisters r;
+            QVERIFY(r.openFiles(output(), dir.filePath(QStringLiteral("program/egna.sqlite"))).ok);
+            const FoodRecord milk = r.FindFood(QStringLiteral("1"), LookupChain::AddFood)->record;
+            QCOMPARE(milk.unit, QStringLiteral("dl")); // the first rule, not the group's glass
+            QCOMPARE(milk.portionGrams, 100.0f);
+            QCOMPARE(milk.unitNames[0], QStringLiteral("msk"));
+            SqlTable &previous = r.table(FoodRegister::Brasol2005);
+            QVERIFY(*previous.findKey(QStringLiteral("1")));
+            QCOMPARE(ReadFoodRecord(previous).unit, QStringLiteral("kopp")); // "Gammal mjölk": any group
+            const FoodRecord meatballs = r.FindFood(QStringLiteral("2"), LookupChain::AddFood)->record;
+            QCOMPARE(meatballs.unit, QStringLiteral("st")); // its own row wins
+        }
+        // A rule that only foods with their own rows match decides nothing: a mistake.
+        writeFile(rules, header + QStringLiteral("Rätter;köttbullar;msk;10;;;;;;;;;c\n"));
+        const auto failed = ImportRegisters(sources(), output());
+        QVERIFY(!failed.ok());
+        QVERIFY2(failed.message.contains(QStringLiteral("portion_rules.csv rad 2")), qPrintable(failed.message));
+        QVERIFY(QFile::remove(rules)); // the other tests' sources have no rules
+    }
+
     void aFailedImportKeepsThePreviousDatabase()
     {
         writeSources(currentData());
@@ -429,9 +464,9 @@ private slots:
             << foods << "livsmedelsverket;4;"
             << "livsmedelsverket;77;Mejeri;1;Gammal;x\nlivsmedelsverket;4;"
             << "livsmedelsverket 77";
-        QTest::newRow("a group number beyond 9") << groups << "frida;Smør;2;"
-                                                 << "frida;Smør;10;"
-                                                 << "inte 1 till 9";
+        QTest::newRow("a group number beyond 10") << groups << "frida;Smør;2;"
+                                                  << "frida;Smør;11;"
+                                                  << "inte 1 till 10";
     }
     void refusesFoodGroupsThatDoNotFit() { refusedAfterReplacing(); }
 

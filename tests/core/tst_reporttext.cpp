@@ -188,6 +188,31 @@ private slots:
             QVERIFY(lines.size() > rows && lines.size() <= 2 * rows);
     }
 
+    // A day name may have 100 characters: the values still start in their columns.
+    void aLongLabelKeepsTheColumns_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("49 characters: whole") << 49 << false;
+        QTest::newRow("50 characters: cut") << 50 << true;
+        QTest::newRow("a day name of 100 characters: cut") << 100 << true;
+    }
+
+    void aLongLabelKeepsTheColumns()
+    {
+        QFETCH(int, length);
+        QFETCH(bool, cut);
+        const QString name = QStringLiteral("Onsdag med ett mycket långt namn ").repeated(4).left(length);
+        const QStringList lines = LineLayout::block(name, {QStringLiteral("1234.5"), QStringLiteral("12")});
+        QCOMPARE(lines.size(), 1);
+        QCOMPARE(lines[0].size(), LineLayout::LabelWidth + 2 * LineLayout::CellWidth);
+        QCOMPARE(lines[0].mid(LineLayout::LabelWidth), QStringLiteral(" 1234.5     12"));
+        QCOMPARE(lines[0].at(LineLayout::LabelWidth - 1), u' ');
+        QCOMPARE(lines[0].left(LineLayout::LabelWidth).contains(QStringLiteral("...")), cut);
+        const QStringList heading = LineLayout::headingBlock(name, {QStringLiteral("Energi")});
+        QCOMPARE(heading[0].mid(LineLayout::LabelWidth), QStringLiteral(" Energi"));
+    }
+
     void aBarIsCutAt185Percent_data()
     {
         QTest::addColumn<int>("percent");

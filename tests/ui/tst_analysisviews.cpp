@@ -21,18 +21,20 @@
 #include "widgets/StringGrid.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QChart>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QHorizontalStackedBarSeries>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPieSeries>
 #include <QPieSlice>
-#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -199,8 +201,13 @@ private slots:
         s.w.findChild<QAction *>(QStringLiteral("Nringstoppen1"))->trigger();
         auto *top = s.window<TFormToppen>("TFormToppen");
         QCOMPARE(top->ListBox1->count(), 70);
-        QCOMPARE(top->ListBox1->currentRow(), -1); // nothing chosen yet
+        // On a display the list gets the focus as the window opens and makes its first row
+        // current: that chooses nothing.
+        QFocusEvent focus(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(top->ListBox1, &focus);
+        QCOMPARE(top->ListBox1->selectedItems().size(), 0); // nothing chosen yet
         QCOMPARE(top->ListBoxSynlig->count(), 0);
+        QCOMPARE(top->windowTitle(), QStringLiteral("Topplistan"));
         // Vitamin C (28) is item 11.
         QCOMPARE(top->ListBox1->item(11)->text(), s.state.catalogue.DisplayName[28]);
         top->ListBox1->setCurrentRow(11);
@@ -284,6 +291,7 @@ private slots:
         origin->PageDown->click();
         QCOMPARE(origin->page(), 1);
         QVERIFY(origin->Chart1->labels() != firstPage);
+        look(*origin, QStringLiteral("origin-weight-page2"));
         origin->PageUp->click();
         origin->PageUp->click(); // not before the first page
         QCOMPARE(origin->page(), 0);
@@ -328,10 +336,11 @@ private slots:
         auto *groups = s.window<TFormLivsmedelsgrupper>("TFormLivsmedelsgrupper");
         QCOMPARE(groups->ChartLivsgrupper->title(), QStringLiteral("Gram per livsmedelsgrupp."));
         QStringList labels = groups->ChartLivsgrupper->labels();
-        QCOMPARE(labels.size(), 10);
+        QCOMPARE(labels.size(), 11);
         QCOMPARE(labels[0], QStringLiteral("Mjölk, fil och ost 50 g"));
         QCOMPARE(labels[7], QStringLiteral("Frukt, bär och nötter 150 g"));
-        QCOMPARE(labels[9], QStringLiteral("okänt 80 g"));
+        QCOMPARE(labels[9], QStringLiteral("Rätter och såser 0 g"));
+        QCOMPARE(labels[10], QStringLiteral("okänt 80 g"));
         look(*groups, QStringLiteral("foodgroups-day"));
 
         // Per day over the two eaten days.
@@ -503,6 +512,11 @@ private slots:
         QTRY_VERIFY(per100g->findChild<QPushButton *>(QStringLiteral("Button1")));
         auto *print = per100g->findChild<QPushButton *>(QStringLiteral("Button1"));
         QCOMPARE(print->text(), QStringLiteral("Utskrift"));
+        // The memo says what the window shows and what the corrected weight is for.
+        auto *memo = per100g->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+        QVERIFY(memo && memo->isVisible());
+        QVERIFY(memo->toPlainText().startsWith(QStringLiteral("Här visas näringen för en måltid/recept per 100 gram.")));
+        QVERIFY(memo->toPlainText().contains(QStringLiteral("Korrigerad vikt")));
         look(*per100g, QStringLiteral("per100g"));
 
         const QString file = s.folder.filePath(QStringLiteral("per100gram.txt"));

@@ -201,7 +201,8 @@ private slots:
         QVERIFY(!openEditor(insulin->StringGrid1));
         QVERIFY(insulin->LabelRadgrans->isVisible());
         QVERIFY(insulin->LabelRadgrans->text().contains(QStringLiteral("20")));
-        QVERIFY(insulin->LabelForslag->isVisible());
+        // The doses given are no suggestion: the window has no notice about suggestions.
+        QVERIFY(!insulin->findChild<QLabel *>(QStringLiteral("LabelForslag")));
         saveScreenshot(*insulin, QStringLiteral("TFormInsulin"));
     }
 

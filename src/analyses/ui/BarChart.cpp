@@ -55,6 +55,10 @@ BarChart::BarChart(Qt::Orientation orientation, QWidget *parent)
     axis->setLabelFormat(QStringLiteral("%g"));
     c->setAnimationOptions(QChart::NoAnimation);
     setChart(c);
+    // The labels beside the bars are drawn against the plot area, which the chart lays out only
+    // after new margins: once it has moved, the whole view is painted again, or a repaint of the
+    // moved plot alone would cover the ends of the labels drawn against its old place.
+    connect(c, &QChart::plotAreaChanged, viewport(), [this] { viewport()->update(); });
     setRenderHint(QPainter::Antialiasing, true);
     setColour(Qt::red);
     fitMargins();

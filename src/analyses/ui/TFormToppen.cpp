@@ -61,24 +61,37 @@ TFormToppen::TFormToppen(ProgramState &programState, QWidget *parent)
     layout->setColumnStretch(0, 1);
     layout->setRowStretch(2, 1);
 
-    connect(ListBox1, &QListWidget::currentRowChanged, this, [this] { ListBox1Click(); });
+    // A choice is a selected nutrient: the list makes its first row current (not selected) when it
+    // gets the focus as the window opens, and that must not list energy under a register's caption.
+    connect(ListBox1, &QListWidget::itemSelectionChanged, this, [this] { ListBox1Click(); });
     connect(RadioGroup1, &QButtonGroup::idClicked, this, [this] { RadioGroup1Click(); });
     connect(Button1, &QPushButton::clicked, this, &TFormToppen::Button1Click);
 
     KeepWindowTexts(this, state.texts, [this] {
         const QSignalBlocker block(ListBox1);
-        const int row = ListBox1->currentRow();
+        const int row = chosenRow();
         ListBox1->clear();
         for (int n : TopList::Nutrients())
             ListBox1->addItem(state.catalogue.DisplayName[n]);
-        ListBox1->setCurrentRow(row);
+        if (row >= 0) {
+            ListBox1->setCurrentRow(row);
+            // The caption names the register of the list shown, in the new language too.
+            Label2->setText(state.texts.text(QStringLiteral("TFormToppen.Heading%1").arg(RadioGroup1->checkedId())));
+            setWindowTitle(Label2->text());
+        }
     });
     resize(720, 560);
 }
 
+int TFormToppen::chosenRow() const
+{
+    const QList<QListWidgetItem *> chosen = ListBox1->selectedItems();
+    return chosen.isEmpty() ? -1 : ListBox1->row(chosen.first());
+}
+
 void TFormToppen::ListBox1Click()
 {
-    const int nutrient = TopList::NutrientOfItem(ListBox1->currentRow());
+    const int nutrient = TopList::NutrientOfItem(chosenRow());
     if (nutrient == 0)
         return;
     chosenNutrient = nutrient;
@@ -114,7 +127,7 @@ void TFormToppen::ListBox1Click()
 
 void TFormToppen::RadioGroup1Click()
 {
-    if (ListBox1->currentRow() >= 0)
+    if (chosenRow() >= 0)
         ListBox1Click();
 }
 

@@ -32,6 +32,9 @@ public:
     QString DesktopFolder;
 
 private:
+    // The selected row of the nutrient list, or -1 while none is chosen.
+    int chosenRow() const;
+
     ProgramState &state;
     int chosenNutrient = 0;
     QStringList lines;

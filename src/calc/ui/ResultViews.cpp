@@ -14,6 +14,7 @@
 #include <QLocale>
 #include <QPieSeries>
 #include <QPieSlice>
+#include <QPlainTextEdit>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -189,7 +190,14 @@ TFormNvPer100g::TFormNvPer100g(const TextTable &texts, QWidget *parent)
     layout->addLayout(form);
     StringGrid1 = makeGrid(this, 2);
     layout->addWidget(StringGrid1);
-    resize(320, 520);
+    // What the window is for, and that cooking changes the weight the values are divided by.
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setReadOnly(true);
+    Memo1->setFixedHeight(Memo1->fontMetrics().lineSpacing() * 4 + 12);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    layout->addWidget(Memo1);
+    resize(420, 600);
     KeepWindowTexts(this, texts, [this, &texts] {
         StringGrid1->SetCells(0, 0, texts.text(u"TFormNvPer100g.Column1"));
         StringGrid1->SetCells(1, 0, texts.text(u"TFormNvPer100g.Column2"));

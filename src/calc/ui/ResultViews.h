@@ -6,6 +6,7 @@ struct ProgramState;
 class TextTable;
 class QChartView;
 class QLineEdit;
+class QPlainTextEdit;
 class QPieSeries;
 class StringGrid;
 
@@ -47,6 +48,7 @@ public:
     StringGrid *StringGrid1;
     QLineEdit *EditGram;
     QLineEdit *EditKorrigeradVikt;
+    QPlainTextEdit *Memo1;
 };
 
 // The energy circle of one food of the meal.

@@ -2,13 +2,9 @@
 
 #include "diabetes/ui/DiabetesEntryWindow.h"
 
-class QLabel;
-
 // "Insulin": the insulin doses given on the current day, kept and saved with the Computation.
 class TFormInsulin : public DiabetesEntryWindow {
     Q_OBJECT
 public:
     explicit TFormInsulin(ProgramState &state, QWidget *parent = nullptr);
-
-    QLabel *LabelForslag = nullptr;
 };
