@@ -26,6 +26,8 @@ void RememberEarlier(FileState &files, const QString &fileName)
     QStringList &list = files.EarlierComputations;
     list.removeOne(fileName);
     list.prepend(fileName);
+    files.EarlierRememberedInRun.removeOne(fileName);
+    files.EarlierRememberedInRun.prepend(fileName);
 }
 
 SaveOutcome Save(const Document &doc, const QString &chosenName, const QString &dateText)
