@@ -26,6 +26,8 @@ void RememberEarlier(FileState &files, const QString &fileName)
     QStringList &list = files.EarlierComputations;
     list.removeOne(fileName);
     list.prepend(fileName);
+    files.EarlierRememberedInRun.removeOne(fileName);
+    files.EarlierRememberedInRun.prepend(fileName);
 }
 
 SaveOutcome Save(const Document &doc, const QString &chosenName, const QString &dateText)
@@ -90,13 +92,13 @@ QString aboutTarget(QString message, const QString &staged, const QString &targe
 
 } // namespace
 
-Status FinishInterruptedSave(const QString &dietFile)
+Status FinishInterruptedSave(const QString &dietFile, const QStringList &extraTargets)
 {
-    return FileSet::finishInterrupted(journalOf(dietFile), setFiles(dietFile));
+    return FileSet::finishInterrupted(journalOf(dietFile), setFiles(dietFile) + extraTargets);
 }
 
 SaveOutcome WriteFiles(const Document &doc, const QString &dietFile, const QString &dateText,
-                       bool allDayNames)
+                       bool allDayNames, const QList<ExtraFile> &extra)
 {
     SaveOutcome out;
     const QString &f = dietFile;
@@ -104,7 +106,10 @@ SaveOutcome WriteFiles(const Document &doc, const QString &dietFile, const QStri
     const Computation &c = doc.computation;
 
     // A save cut short before is finished first, so that this one starts from a whole set.
-    if (Status s = FinishInterruptedSave(f); !s) {
+    QStringList extraTargets;
+    for (const ExtraFile &file : extra)
+        extraTargets.append(file.target);
+    if (Status s = FinishInterruptedSave(f, extraTargets); !s) {
         out.messages.append(ComputationFile::saveFailed() + u'\n' + s.message);
         return out;
     }
@@ -151,6 +156,10 @@ SaveOutcome WriteFiles(const Document &doc, const QString &dietFile, const QStri
         write(CompanionPath(f, companion), [&](const QString &path) {
             return WriteNormCompanion(path, doc.norm.NormKind, *doc.builders.builders);
         });
+    // Last, so that they can describe the files written before them.
+    if (faults.isEmpty())
+        for (const ExtraFile &file : extra)
+            write(file.target, [&](const QString &path) { return file.write(path, FileSet::stagedName(f)); });
 
     if (!faults.isEmpty()) {
         set.cancel();

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // The save and open commands of a Computation with its companion files, without windows: the
 // main window asks for the file name, shows the messages and recalculates.
@@ -29,17 +30,26 @@ SaveOutcome Save(const Document &doc, const QString &chosenName, const QString &
 // the user chooses otherwise, instead of writing a second file of that name elsewhere.
 QString SaveDialogStart(const FileState &files, const QString &startFolder);
 
+// A file written with a save's files and replaced together with them (the recovery copy's info
+// file). `write` gets the name to write to and the name the new ".diet" file is written under
+// until the set is replaced, so that it can describe that file.
+struct ExtraFile {
+    QString target;
+    std::function<Status(const QString &path, const QString &newDietFile)> write;
+};
+
 // Writes the files a save writes to `dietFile` (a ".diet" name) and changes nothing in the
 // state: not the file name, the list of earlier Computations or the changed flag. The files are
 // replaced together (all or none, also when the program is killed part-way); the ".txt" notes
 // file is removed when the notes are empty. The day names are written when they are not the
 // default ones, when set in this run or when `allDayNames` asks for them, and removed otherwise.
 SaveOutcome WriteFiles(const Document &doc, const QString &dietFile, const QString &dateText,
-                       bool allDayNames = false);
+                       bool allDayNames = false, const QList<ExtraFile> &extra = {});
 
 // Finishes a save of `dietFile` that was cut short (the program killed while it replaced the
 // files), or removes what a save cut short earlier left; done by every save and open.
-Status FinishInterruptedSave(const QString &dietFile);
+// `extraTargets` names the files besides a save's own that such a save wrote.
+Status FinishInterruptedSave(const QString &dietFile, const QStringList &extraTargets = {});
 
 struct OpenOutcome {
     bool opened = false; // the ".diet" file read without a fault

@@ -24,8 +24,14 @@ struct FileState {
     // Earlier Computations, most recent first (the list's fixed first item is not held here).
     QStringList EarlierComputations;
     static constexpr int StoredEarlierComputations = 51;
+    // Put first in the list in this run, most recent first: another program of the same user
+    // may store its own list meanwhile, and closing merges them instead of replacing its list.
+    QStringList EarlierRememberedInRun;
+    // The lists as read at the start, to tell what this program added and removed.
+    QStringList EarlierComputationsRead;
 
     FoodPairList favourites; // ListBoxFavorit / ListBoxFavoritH
+    FoodPairList favouritesRead;
 
     // The clipboards, allocated once: a meal and a whole day.
     std::unique_ptr<MealClipboardRows> MealClipboard = std::make_unique<MealClipboardRows>();

@@ -70,6 +70,54 @@ QString earlierComputationsPath(const QString &dir)
     return l.exists() ? lower : upper;
 }
 
+QStringList readEarlier(const QString &programDirectory, QStringList &faults)
+{
+    QStringList earlier;
+    for (const QString &line : readList(earlierComputationsPath(programDirectory), faults))
+        if (!line.isEmpty())
+            earlier.append(pathOfLine(line));
+    return earlier;
+}
+
+// The favourites on disk now, with this program's additions and removals made to them.
+FoodPairList mergedFavourites(const FileState &files, const QString &path)
+{
+    QStringList ignored; // a file that cannot be read now leaves this program's own list
+    FoodPairList merged;
+    readPairs(path, merged, ignored);
+    if (!ignored.isEmpty())
+        return files.favourites;
+    for (const QString &name : files.favouritesRead.shown)
+        if (!files.favourites.containsShown(name))
+            if (const qsizetype at = merged.shown.indexOf(name); at >= 0)
+                merged.removeAt(int(at));
+    for (int i = 0; i < files.favourites.count(); ++i)
+        if (!files.favouritesRead.containsShown(files.favourites.shown[i]))
+            merged.addSorted(files.favourites.shown[i], files.favourites.twins.value(i));
+    return merged;
+}
+
+// The earlier Computations on disk now: first those this program added or opened or saved
+// again, in its order, then the others less those this program removed.
+QStringList mergedEarlier(const FileState &files, const QString &programDirectory)
+{
+    QStringList ignored;
+    const QStringList onDisk = readEarlier(programDirectory, ignored);
+    if (!ignored.isEmpty())
+        return files.EarlierComputations;
+    QStringList merged;
+    for (const QString &name : files.EarlierComputations)
+        if (files.EarlierRememberedInRun.contains(name) || !files.EarlierComputationsRead.contains(name))
+            merged.append(name);
+    for (const QString &name : onDisk) {
+        const bool removedHere =
+            files.EarlierComputationsRead.contains(name) && !files.EarlierComputations.contains(name);
+        if (!removedHere && !merged.contains(name))
+            merged.append(name);
+    }
+    return merged;
+}
+
 } // namespace
 
 QStringList LoadLists(FileState &files, RecentFoodLists &recent, const QString &programDirectory)
@@ -78,10 +126,10 @@ QStringList LoadLists(FileState &files, RecentFoodLists &recent, const QString &
     const QDir dir(programDirectory);
     files.favourites.clear();
     readPairs(dir.filePath(QString::fromLatin1(FavouritesFile)), files.favourites, faults);
-    files.EarlierComputations.clear();
-    for (const QString &line : readList(earlierComputationsPath(programDirectory), faults))
-        if (!line.isEmpty())
-            files.EarlierComputations.append(pathOfLine(line));
+    files.favouritesRead = files.favourites;
+    files.EarlierComputations = readEarlier(programDirectory, faults);
+    files.EarlierComputationsRead = files.EarlierComputations;
+    files.EarlierRememberedInRun.clear();
     recent.all.clear();
     readPairs(dir.filePath(QString::fromLatin1(RecentFoodsFile)), recent.all, faults);
     return faults;
@@ -91,8 +139,8 @@ QStringList StoreLists(const FileState &files, const QString &programDirectory)
 {
     QStringList faults;
     const QDir dir(programDirectory);
-    const FoodPairList &fav = files.favourites;
     const QString favourites = dir.filePath(QString::fromLatin1(FavouritesFile));
+    const FoodPairList fav = mergedFavourites(files, favourites);
     if (fav.count() > 0) {
         QStringList lines;
         for (int i = 0; i < fav.count(); ++i)
@@ -103,7 +151,7 @@ QStringList StoreLists(const FileState &files, const QString &programDirectory)
         // The last favourite removed: the file goes, or they would all come back at the next start.
         faults.append(QStringLiteral("Kan ej ta bort filen %1").arg(QDir::toNativeSeparators(favourites)));
     }
-    const QStringList &earlier = files.EarlierComputations;
+    const QStringList earlier = mergedEarlier(files, programDirectory);
     if (!earlier.isEmpty()) {
         // One file, whatever case the file system gives its name.
         const QString path = earlierComputationsPath(programDirectory);

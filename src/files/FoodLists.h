@@ -23,8 +23,11 @@ constexpr const char *EarlierComputationsFile = "senasteFiler.txt";
 QStringList LoadLists(FileState &files, RecentFoodLists &recent, const QString &programDirectory);
 
 // Closing: the favourites (the file removed when there are none) and at most 51 earlier
-// Computations, each path kept exactly. Returns a message for each file that could not be
-// written, to be shown once: a read-only folder or a full disk must not drop the lists silently.
+// Computations, each path kept exactly. Another program of the same user may have stored its
+// lists since this one read them: the files are read again and this program's additions and
+// removals are made to what they hold now, so that neither program's changes are lost. Returns a
+// message for each file that could not be written, to be shown once: a read-only folder or a
+// full disk must not drop the lists silently.
 QStringList StoreLists(const FileState &files, const QString &programDirectory);
 
 // Favourites: added once per name, in name order. Returns false when already there.

@@ -1,13 +1,17 @@
 #include "files/RecoveryCopy.h"
 
+#include "base/FileSet.h"
 #include "base/TextFile.h"
 #include "files/ComputationFile.h"
 #include "files/ComputationFiles.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
+#include <algorithm>
 #include <optional>
 
 namespace RecoveryCopy {
@@ -15,6 +19,9 @@ namespace RecoveryCopy {
 namespace {
 
 const QString kBaseName = QStringLiteral("aterstall");
+// A running program's copy: the base name, this mark and a name of its own.
+const QChar kOwnMark = u'_';
+const QString kLockExtension = QStringLiteral(".lock");
 const QString kNameKey = QStringLiteral("namn=");
 const QString kDayNamesKey = QStringLiteral("dagsnamn=");
 const QString kChecksumKey = QStringLiteral("kontroll=");
@@ -30,6 +37,17 @@ QString pathIn(const QString &dir, const QString &base, const QString &extension
     return QDir(dir).filePath(base + extension);
 }
 
+QString infoPath(const Slot &slot)
+{
+    return CompanionPath(slot, QStringLiteral(".info"));
+}
+
+// The journal of a write of the copy cut short (the one a save of its ".diet" file keeps).
+QString journalPath(const Slot &slot)
+{
+    return CompanionPath(slot, QStringLiteral(".sparas"));
+}
+
 Result<QByteArray> checksumOf(const QString &path)
 {
     QFile file(path);
@@ -43,27 +61,39 @@ Result<QByteArray> checksumOf(const QString &path)
 
 } // namespace
 
-QString DietPath(const QString &programDir)
+QString DietPath(const Slot &slot)
 {
-    return CompanionPath(programDir, QStringLiteral(".diet"));
+    return CompanionPath(slot, QStringLiteral(".diet"));
 }
 
-QString CompanionPath(const QString &programDir, const QString &extension)
+QString CompanionPath(const Slot &slot, const QString &extension)
 {
-    return pathIn(programDir, kBaseName, extension);
+    return pathIn(slot.folder, slot.name, extension);
 }
 
-bool Exists(const QString &programDir)
+bool Exists(const Slot &slot)
 {
-    return QFileInfo(DietPath(programDir)).isFile();
+    return QFileInfo(DietPath(slot)).isFile();
 }
 
-Status Write(const Document &doc, const QString &programDir, const QString &dateText)
+Status Write(const Document &doc, const Slot &slot, const QString &dateText)
 {
-    const QString &dir = programDir;
+    // The info file is replaced together with the ".diet" file it names the checksum of, so that
+    // a kill between the two cannot make a whole copy look damaged, and a ".diet" file cut short
+    // or changed on disk is still refused instead of read half.
+    const ComputationFiles::ExtraFile info{
+        infoPath(slot), [&](const QString &path, const QString &newDietFile) {
+            const auto checksum = checksumOf(newDietFile);
+            if (!checksum)
+                return Status::failure(checksum.message);
+            const QStringList lines{kNameKey + doc.files.ComputationFileName,
+                                    kDayNamesKey + (doc.files.DayNamesSet ? u'1' : u'0'),
+                                    kChecksumKey + QString::fromLatin1(*checksum)};
+            return TextFile::writeLines(path, lines);
+        }};
     // Every day name is written: a copy restored without them would show the default names
     // instead of those of the opened Computation.
-    const auto written = ComputationFiles::WriteFiles(doc, DietPath(dir), dateText, true);
+    const auto written = ComputationFiles::WriteFiles(doc, DietPath(slot), dateText, true, {info});
     if (!written.saved) {
         // Only why the copy could not be written: the user saved nothing, so the save's own
         // heading ("Kan ej spara beräkningen") would read as if the user's save had failed.
@@ -71,28 +101,17 @@ Status Write(const Document &doc, const QString &programDir, const QString &date
         why.removeAll(ComputationFile::saveFailed());
         return Status::failure(writeFailed() + u'\n' + why.join(u'\n'));
     }
-
-    // The info file is written last and names the ".diet" file's checksum, so that a ".diet"
-    // file cut short or changed on disk is refused instead of read half.
-    const auto checksum = checksumOf(DietPath(dir));
-    if (!checksum)
-        return Status::failure(writeFailed() + u'\n' + checksum.message);
-    const QStringList info{kNameKey + doc.files.ComputationFileName,
-                           kDayNamesKey + (doc.files.DayNamesSet ? u'1' : u'0'),
-                           kChecksumKey + QString::fromLatin1(*checksum)};
-    if (Status s = TextFile::writeLines(CompanionPath(dir, QStringLiteral(".info")), info); !s)
-        return Status::failure(writeFailed() + u'\n' + s.message);
     if (!written.messages.isEmpty())
         return Status::failure(writeFailed() + u'\n' + written.messages.join(u'\n'));
     return Status::success();
 }
 
-Result<Info> Check(const QString &programDir)
+Result<Info> Check(const Slot &slot)
 {
-    const QString infoPath = CompanionPath(programDir, QStringLiteral(".info"));
-    const auto lines = TextFile::readLines(infoPath);
+    const QString info_ = infoPath(slot);
+    const auto lines = TextFile::readLines(info_);
     if (!lines)
-        return Result<Info>::failure(infoMissing(infoPath));
+        return Result<Info>::failure(infoMissing(info_));
     Info info;
     bool named = false;
     for (const QString &line : *lines) {
@@ -106,8 +125,8 @@ Result<Info> Check(const QString &programDir)
         }
     }
     if (!named || info.checksum.isEmpty())
-        return Result<Info>::failure(infoMissing(infoPath));
-    const auto actual = checksumOf(DietPath(programDir));
+        return Result<Info>::failure(infoMissing(info_));
+    const auto actual = checksumOf(DietPath(slot));
     if (!actual)
         return Result<Info>::failure(actual.message);
     if (*actual != info.checksum)
@@ -115,11 +134,10 @@ Result<Info> Check(const QString &programDir)
     return Result<Info>::success(info);
 }
 
-RestoreOutcome Restore(const Document &doc, const QString &programDir)
+RestoreOutcome Restore(const Document &doc, const Slot &slot)
 {
     RestoreOutcome out;
-    const QString &dir = programDir;
-    const auto info = Check(dir);
+    const auto info = Check(slot);
     if (!info) {
         out.messages.append(info.message);
         return out;
@@ -132,7 +150,7 @@ RestoreOutcome Restore(const Document &doc, const QString &programDir)
     const std::optional<NormBuilderState> builders =
         doc.builders.builders ? std::optional(*doc.builders.builders) : std::nullopt;
     ClearComputation(doc.computation, true);
-    const auto read = ComputationFiles::Read(doc, DietPath(dir));
+    const auto read = ComputationFiles::Read(doc, DietPath(slot));
     if (!read.opened || read.oldLayout) {
         ClearComputation(doc.computation, true);
         doc.norm = norm;
@@ -150,27 +168,115 @@ RestoreOutcome Restore(const Document &doc, const QString &programDir)
     return out;
 }
 
-void Remove(const QString &programDir)
+void Remove(const Slot &slot)
 {
+    // The journal first: a removal cut short must not leave a write to be finished later.
+    QFile::remove(journalPath(slot));
     for (const char *extension : kExtensions)
-        QFile::remove(CompanionPath(programDir, QString::fromLatin1(extension)));
+        QFile::remove(FileSet::stagedName(CompanionPath(slot, QString::fromLatin1(extension))));
+    for (const char *extension : kExtensions)
+        QFile::remove(CompanionPath(slot, QString::fromLatin1(extension)));
 }
 
-Result<QString> SetAside(const QString &programDir, const QDateTime &when)
+Result<QString> SetAside(const Slot &slot, const QDateTime &when)
 {
     const QString stamp = kBaseName + u'-' + when.toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString base = stamp;
-    for (int n = 2; QFileInfo::exists(pathIn(programDir, base, QStringLiteral(".diet"))); ++n)
+    for (int n = 2; QFileInfo::exists(pathIn(slot.folder, base, QStringLiteral(".diet"))); ++n)
         base = stamp + u'-' + QString::number(n);
-    const QString diet = pathIn(programDir, base, QStringLiteral(".diet"));
-    if (!QFile::rename(DietPath(programDir), diet))
-        return Result<QString>::failure(setAsideFailed(DietPath(programDir)));
+    const QString diet = pathIn(slot.folder, base, QStringLiteral(".diet"));
+    if (!QFile::rename(DietPath(slot), diet))
+        return Result<QString>::failure(setAsideFailed(DietPath(slot)));
     for (const char *extension : kExtensions) {
         const QString ext = QString::fromLatin1(extension);
-        if (ext != u".diet" && QFileInfo::exists(CompanionPath(programDir, ext)))
-            QFile::rename(CompanionPath(programDir, ext), pathIn(programDir, base, ext));
+        if (ext != u".diet" && QFileInfo::exists(CompanionPath(slot, ext)))
+            QFile::rename(CompanionPath(slot, ext), pathIn(slot.folder, base, ext));
     }
     return Result<QString>::success(diet);
+}
+
+Claim::Claim(Slot slot)
+    : where(std::move(slot))
+    , lock(CompanionPath(where, kLockExtension))
+{
+    // Held for as long as the program runs: only a program that no longer runs (on this
+    // machine) leaves a lock that another may take.
+    lock.setStaleLockTime(0);
+}
+
+Claim::~Claim() = default;
+
+bool Claim::tryLock()
+{
+    return lock.tryLock(0);
+}
+
+std::unique_ptr<Claim> Claim::fresh(const QString &folder)
+{
+    const QString own = kBaseName + kOwnMark +
+                        QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmsszzz")) + kOwnMark +
+                        QString::number(QCoreApplication::applicationPid());
+    for (int n = 1; n < 100; ++n) {
+        const QString name = n == 1 ? own : own + kOwnMark + QString::number(n);
+        // A name whose files are there belongs to another copy, even when its lock is free.
+        if (QFileInfo::exists(pathIn(folder, name, QStringLiteral(".diet"))) ||
+            QFileInfo::exists(pathIn(folder, name, kLockExtension)))
+            continue;
+        std::unique_ptr<Claim> claim(new Claim(Slot{folder, name}));
+        if (claim->tryLock())
+            return claim;
+        if (claim->lock.error() != QLockFile::LockFailedError)
+            return nullptr;
+    }
+    return nullptr;
+}
+
+std::unique_ptr<Claim> Claim::ofEnded(const Slot &slot)
+{
+    std::unique_ptr<Claim> claim(new Claim(slot));
+    if (!claim->tryLock())
+        return nullptr;
+    return claim;
+}
+
+QList<Slot> SlotsIn(const QString &folder)
+{
+    QList<Slot> found;
+    QSet<QString> seen;
+    const QStringList names =
+        QDir(folder).entryList({kBaseName + QStringLiteral("*")}, QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QString &file : names) {
+        const QString base = file.section(u'.', 0, 0);
+        // Copies set aside ("aterstall-<date>") are no program's.
+        if (base != kBaseName && !base.startsWith(kBaseName + kOwnMark))
+            continue;
+        if (!seen.contains(base)) {
+            seen.insert(base);
+            found.append(Slot{folder, base});
+        }
+    }
+    return found;
+}
+
+std::vector<std::unique_ptr<Claim>> ClaimEnded(const QString &folder)
+{
+    std::vector<std::unique_ptr<Claim>> ended;
+    for (const Slot &slot : SlotsIn(folder)) {
+        std::unique_ptr<Claim> claim = Claim::ofEnded(slot);
+        if (!claim)
+            continue; // its program runs: its copy is its own
+        // The program may have been killed while it replaced its copy.
+        ComputationFiles::FinishInterruptedSave(DietPath(slot), {infoPath(slot)});
+        if (!Exists(slot)) {
+            Remove(slot);
+            continue;
+        }
+        ended.push_back(std::move(claim));
+    }
+    std::stable_sort(ended.begin(), ended.end(), [](const auto &a, const auto &b) {
+        return QFileInfo(DietPath(a->slot())).lastModified() > QFileInfo(DietPath(b->slot())).lastModified();
+    });
+    return ended;
 }
 
 } // namespace RecoveryCopy

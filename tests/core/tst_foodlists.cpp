@@ -3,11 +3,19 @@
 #include "calc/RowEditing.h"
 #include "files/FoodLists.h"
 
+#include "files/ComputationFiles.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdio>
+#include <iostream>
+#include <string>
 
 namespace {
 
@@ -27,6 +35,27 @@ QString codeAt(const ProgramState &s, int day, int meal, int row)
 QString twinOf(const QString &name)
 {
     return name + QStringLiteral("{") + name.toLower() + QStringLiteral("}100@g");
+}
+
+const char *const kProgramMode = "--program";
+
+// One program's use of the lists: reads them at its start, adds a favourite and opens a
+// Computation, removes a favourite, says "started", and stores the lists when told to close
+// (a line on its input).
+int runProgram(const QString &folder, const QString &added, const QString &removed, const QString &opened)
+{
+    ProgramState s;
+    FoodLists::LoadLists(s.files, s.recent, folder);
+    FoodLists::AddFavourite(s.files, added, twinOf(added));
+    if (const qsizetype at = s.files.favourites.shown.indexOf(removed); at >= 0)
+        FoodLists::RemoveFavourite(s.files, int(at));
+    ComputationFiles::RememberEarlier(s.files, opened);
+    std::fputs("started\n", stdout);
+    std::fflush(stdout);
+    std::string line;
+    std::getline(std::cin, line);
+    const QStringList faults = FoodLists::StoreLists(s.files, folder);
+    return faults.isEmpty() ? 0 : 2;
 }
 
 } // namespace
@@ -172,7 +201,69 @@ private slots:
         QCOMPARE(TextFile::readLines(dir.filePath(QStringLiteral("senastefiler.txt")))->size(), 51);
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("senasteFiler.txt"))));
     }
+
+    // Two programs on one user's data, each with its own changes to the lists: whichever closes
+    // last, both programs' additions and removals are in the files.
+    void listsOfTwoProgramsAreMergedAtClosing_data()
+    {
+        QTest::addColumn<bool>("firstClosesFirst");
+        QTest::newRow("first closes first") << true;
+        QTest::newRow("second closes first") << false;
+    }
+    void listsOfTwoProgramsAreMergedAtClosing()
+    {
+        QFETCH(bool, firstClosesFirst);
+        QTemporaryDir dir;
+        const QString folder = dir.path();
+        QVERIFY(TextFile::writeLines(QDir(folder).filePath(QStringLiteral("favoriter.txt")),
+                                     {QStringLiteral("Gröt"), twinOf(QStringLiteral("Gröt")), QStringLiteral("Ost"),
+                                      twinOf(QStringLiteral("Ost"))}));
+        QVERIFY(TextFile::writeLines(QDir(folder).filePath(QStringLiteral("senasteFiler.txt")),
+                                     {QStringLiteral("/data/gammal.diet")}));
+        QProcess programs[2];
+        const QStringList args[2] = {
+            {QString::fromLatin1(kProgramMode), folder, QStringLiteral("Äpple"), QStringLiteral("Gröt"),
+             QStringLiteral("/data/anna.diet")},
+            {QString::fromLatin1(kProgramMode), folder, QStringLiteral("Banan"), QString(),
+             QStringLiteral("/data/bo.diet")}};
+        for (int i = 0; i < 2; ++i) {
+            programs[i].setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            programs[i].start(QCoreApplication::applicationFilePath(), args[i]);
+            QVERIFY(programs[i].waitForStarted());
+            const QDeadlineTimer deadline(60 * 1000);
+            while (!programs[i].canReadLine() && !deadline.hasExpired())
+                programs[i].waitForReadyRead(100);
+            QCOMPARE(programs[i].readLine().trimmed(), QByteArray("started"));
+        }
+        const int order[2] = {firstClosesFirst ? 0 : 1, firstClosesFirst ? 1 : 0};
+        for (int i : order) {
+            programs[i].write("close\n");
+            programs[i].closeWriteChannel();
+            QVERIFY(programs[i].waitForFinished(60 * 1000));
+            QCOMPARE(programs[i].exitCode(), 0);
+        }
+
+        ProgramState after;
+        QVERIFY(FoodLists::LoadLists(after.files, after.recent, folder).isEmpty());
+        QCOMPARE(after.files.favourites.shown,
+                 (QStringList{QStringLiteral("Banan"), QStringLiteral("Ost"), QStringLiteral("Äpple")}));
+        QCOMPARE(after.files.favourites.twins.value(2), twinOf(QStringLiteral("Äpple")));
+        // The one closing last has its Computation first; nothing of the other is lost.
+        const QString last = firstClosesFirst ? QStringLiteral("/data/bo.diet") : QStringLiteral("/data/anna.diet");
+        const QString other = firstClosesFirst ? QStringLiteral("/data/anna.diet") : QStringLiteral("/data/bo.diet");
+        QCOMPARE(after.files.EarlierComputations, (QStringList{last, other, QStringLiteral("/data/gammal.diet")}));
+    }
+
 };
 
-QTEST_GUILESS_MAIN(TestFoodLists)
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (argc == 6 && qstrcmp(argv[1], kProgramMode) == 0)
+        return runProgram(QString::fromLocal8Bit(argv[2]), QString::fromUtf8(argv[3]), QString::fromUtf8(argv[4]),
+                          QString::fromLocal8Bit(argv[5]));
+    TestFoodLists test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_foodlists.moc"

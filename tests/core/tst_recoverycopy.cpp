@@ -1,15 +1,21 @@
 #include "app/ProgramState.h"
 #include "base/TextFile.h"
 #include "files/ComputationFile.h"
+#include "files/ComputationFiles.h"
 #include "files/RecoveryCopy.h"
 #include "support/FakeFoodLookup.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdio>
 
 namespace {
 
@@ -29,6 +35,8 @@ struct Fixture {
         state.app.places = Places::portable(dir.path());
     }
     QString path(const QString &name) const { return dir.filePath(name); }
+    // The copy as an older program, with one copy per folder, named it.
+    RecoveryCopy::Slot slot() const { return {dir.path(), QStringLiteral("aterstall")}; }
     void put(int day, int meal, int row, const QString &code, float grams)
     {
         MealRow &r = state.computation->row(day, meal, row);
@@ -77,6 +85,95 @@ void cutShort(const QString &path, int bytes)
     QVERIFY(file.resize(file.size() - bytes));
 }
 
+const char *const kWriterMode = "--writer";
+
+// Two versions of a large Computation, each whole in every part a copy or a save keeps: rows,
+// notes, day names, norm and the name the Computation had.
+struct Version {
+    const char *code;
+    const char *tag;
+};
+const Version kVersions[] = {{"101", "A"}, {"2208", "B"}};
+
+void fill(ProgramState &state, FakeFoodLookup &foods, const QString &folder, const Version &v)
+{
+    ClearComputation(*state.computation, true);
+    const auto found = foods.FindFood(QString::fromLatin1(v.code), LookupChain::OpenComputation);
+    for (int d = 0; d < ComputationSize::Days; ++d)
+        for (int r = 1; r <= 20; ++r) {
+            MealRow &row = state.computation->row(d, 0, r);
+            row.code.assign(QString::fromLatin1(v.code));
+            row.name.assign(found->record.name);
+            row.unitText.assign(found->record.unit);
+            row.portionGrams = found->record.portionGrams;
+            row.nutrients = found->record.nutrients;
+            row.grams = 100;
+        }
+    const QString tag = QString::fromLatin1(v.tag);
+    state.computation->InfoText = QStringLiteral("Anteckning ") + tag;
+    for (int d = 0; d < ComputationSize::Days; ++d)
+        state.computation->DayNames[d] = QStringLiteral("Dag %1%2").arg(tag).arg(d);
+    state.files.DayNamesSet = false; // as read from a ".dnamn": the copy keeps them all the same
+    state.norm.NormCaption = QStringLiteral("Norm ") + tag;
+    state.files.ComputationFileName = QDir(folder).filePath(QStringLiteral("kund-") + tag + QStringLiteral(".diet"));
+    state.files.ComputationChanged = true;
+}
+
+// Which version the state holds; null when its parts are of both or of none.
+const Version *versionIn(const ProgramState &state)
+{
+    const QString code = state.computation->row(20, 0, 20).code.toString();
+    for (const Version &v : kVersions) {
+        const QString tag = QString::fromLatin1(v.tag);
+        if (code == QString::fromLatin1(v.code) && state.computation->row(0, 0, 1).code.toString() == code &&
+            state.computation->InfoText == QStringLiteral("Anteckning ") + tag &&
+            state.computation->DayNames[20] == QStringLiteral("Dag ") + tag + QStringLiteral("20") &&
+            state.norm.NormCaption == QStringLiteral("Norm ") + tag)
+            return &v;
+    }
+    return nullptr;
+}
+
+void addFoods(FakeFoodLookup &foods)
+{
+    foods.add(FoodRegister::Brasol100, makeFood(QStringLiteral("101"), QStringLiteral("Mjölk"), 3.4f, 3, 4.8f,
+                                                200, QStringLiteral("glas")));
+    foods.add(FoodRegister::Brasol100, makeFood(QStringLiteral("2208"), QStringLiteral("Bröd"), 9, 4, 45, 30,
+                                                QStringLiteral("skiva")));
+}
+
+// The writer process: takes over the copy a killed writer left (as a program does whose user
+// restores it), else a copy of its own, then writes the copy and saves "kund.diet" with the two
+// versions in turn until it is killed. Says "ready" once both exist.
+int runWriter(const QString &folder)
+{
+    FakeFoodLookup foods;
+    addFoods(foods);
+    ProgramState state;
+    state.foods = &foods;
+    state.app.places = Places::portable(folder);
+    auto ended = RecoveryCopy::ClaimEnded(folder);
+    std::unique_ptr<RecoveryCopy::Claim> claim =
+        ended.empty() ? RecoveryCopy::Claim::fresh(folder) : std::move(ended.front());
+    if (!claim) {
+        std::fputs("no lock\n", stderr);
+        return 2;
+    }
+    const QString file = QDir(folder).filePath(QStringLiteral("kund.diet"));
+    for (unsigned n = 0;; ++n) {
+        fill(state, foods, folder, kVersions[n % 2]);
+        if (!RecoveryCopy::Write(DocumentOf(state), claim->slot(), QStringLiteral("d")) ||
+            !ComputationFiles::Save(DocumentOf(state), file, QStringLiteral("d")).saved) {
+            std::fputs("write failed\n", stderr);
+            return 3;
+        }
+        if (n == 1) {
+            std::fputs("ready\n", stdout);
+            std::fflush(stdout);
+        }
+    }
+}
+
 } // namespace
 
 class TestRecoveryCopy : public QObject {
@@ -88,12 +185,12 @@ private slots:
         f.editedComputation();
         const QString name = f.state.files.ComputationFileName;
         const QStringList earlier = f.state.files.EarlierComputations;
-        QVERIFY(!RecoveryCopy::Exists(f.dir.path()));
+        QVERIFY(!RecoveryCopy::Exists(f.slot()));
 
-        QVERIFY(RecoveryCopy::Write(DocumentOf(f.state), f.state.app.places.stateFolder(),
+        QVERIFY(RecoveryCopy::Write(DocumentOf(f.state), f.slot(),
                                     QStringLiteral("11.12.2026")));
-        QVERIFY(RecoveryCopy::Exists(f.dir.path()));
-        QCOMPARE(RecoveryCopy::DietPath(f.dir.path()), f.path(QStringLiteral("aterstall.diet")));
+        QVERIFY(RecoveryCopy::Exists(f.slot()));
+        QCOMPARE(RecoveryCopy::DietPath(f.slot()), f.path(QStringLiteral("aterstall.diet")));
         for (const char *file :
              {"aterstall.diet", "aterstall.norm", "aterstall.txt", "aterstall.dnamn", "aterstall.info"})
             QVERIFY2(QFileInfo::exists(f.path(QString::fromLatin1(file))), file);
@@ -110,7 +207,7 @@ private slots:
         // Nothing was written where the user keeps the Computation.
         QVERIFY(!QFileInfo::exists(f.path(QStringLiteral("vecka.diet"))));
 
-        const auto info = RecoveryCopy::Check(f.dir.path());
+        const auto info = RecoveryCopy::Check(f.slot());
         QVERIFY2(info.ok(), qPrintable(info.message));
         QCOMPARE(info->computationFileName, name);
         QVERIFY(info->dayNamesSet);
@@ -120,11 +217,11 @@ private slots:
     {
         Fixture f;
         f.editedComputation();
-        QVERIFY(RecoveryCopy::Write(DocumentOf(f.state), f.state.app.places.stateFolder(),
+        QVERIFY(RecoveryCopy::Write(DocumentOf(f.state), f.slot(),
                                     QStringLiteral("11.12.2026")));
 
         NextStart next(f);
-        const auto outcome = RecoveryCopy::Restore(DocumentOf(next.state), next.state.app.places.stateFolder());
+        const auto outcome = RecoveryCopy::Restore(DocumentOf(next.state), f.slot());
         QVERIFY2(outcome.restored, qPrintable(outcome.messages.join(u'\n')));
         const Computation &c = *next.state.computation;
         QCOMPARE(c.row(0, 0, 1).name.toString(), QStringLiteral("Mjölk"));
@@ -142,7 +239,7 @@ private slots:
         QVERIFY(next.state.files.DayNamesSet);
         // The copy is no Computation of the user's: it never enters the earlier list.
         QVERIFY(next.state.files.EarlierComputations.isEmpty());
-        QVERIFY(RecoveryCopy::Exists(f.dir.path()));
+        QVERIFY(RecoveryCopy::Exists(f.slot()));
     }
 
     void aCopyCutShortIsRefusedAndNothingOfItIsRead_data()
@@ -157,14 +254,14 @@ private slots:
         QFETCH(int, bytes);
         Fixture f;
         f.editedComputation();
-        QVERIFY(RecoveryCopy::Write(DocumentOf(f.state), f.state.app.places.stateFolder(),
+        QVERIFY(RecoveryCopy::Write(DocumentOf(f.state), f.slot(),
                                     QStringLiteral("11.12.2026")));
         cutShort(f.path(QStringLiteral("aterstall.diet")), bytes);
 
-        QCOMPARE(RecoveryCopy::Check(f.dir.path()).message, RecoveryCopy::checksumDiffers());
+        QCOMPARE(RecoveryCopy::Check(f.slot()).message, RecoveryCopy::checksumDiffers());
         NextStart next(f);
         const ActiveNorm normBefore = next.state.norm;
-        const auto outcome = RecoveryCopy::Restore(DocumentOf(next.state), next.state.app.places.stateFolder());
+        const auto outcome = RecoveryCopy::Restore(DocumentOf(next.state), f.slot());
         QVERIFY(!outcome.restored);
         QCOMPARE(outcome.messages, QStringList{RecoveryCopy::checksumDiffers()});
         QVERIFY(next.state.computation->row(0, 0, 1).isEmpty());
@@ -183,7 +280,7 @@ private slots:
         // its info file made to match): the reader's fault is reported, no row or norm stays.
         Fixture f;
         f.editedComputation();
-        QVERIFY(RecoveryCopy::Write(DocumentOf(f.state), f.state.app.places.stateFolder(),
+        QVERIFY(RecoveryCopy::Write(DocumentOf(f.state), f.slot(),
                                     QStringLiteral("11.12.2026")));
         QStringList lines = *TextFile::readLines(f.path(QStringLiteral("aterstall.diet")));
         lines = lines.mid(0, 20);
@@ -197,7 +294,7 @@ private slots:
 
         NextStart next(f);
         const ActiveNorm normBefore = next.state.norm;
-        const auto outcome = RecoveryCopy::Restore(DocumentOf(next.state), next.state.app.places.stateFolder());
+        const auto outcome = RecoveryCopy::Restore(DocumentOf(next.state), f.slot());
         QVERIFY(!outcome.restored);
         QVERIFY(outcome.messages.value(0).startsWith(ComputationFile::openFailed()));
         QVERIFY(next.state.computation->row(0, 0, 1).isEmpty());
@@ -211,10 +308,10 @@ private slots:
     {
         Fixture f;
         f.editedComputation();
-        QVERIFY(RecoveryCopy::Write(DocumentOf(f.state), f.state.app.places.stateFolder(),
+        QVERIFY(RecoveryCopy::Write(DocumentOf(f.state), f.slot(),
                                     QStringLiteral("11.12.2026")));
         QVERIFY(QFile::remove(f.path(QStringLiteral("aterstall.info"))));
-        const auto info = RecoveryCopy::Check(f.dir.path());
+        const auto info = RecoveryCopy::Check(f.slot());
         QVERIFY(!info.ok());
         QCOMPARE(info.message, RecoveryCopy::infoMissing(f.path(QStringLiteral("aterstall.info"))));
     }
@@ -223,12 +320,12 @@ private slots:
     {
         Fixture f;
         f.editedComputation();
-        QVERIFY(RecoveryCopy::Write(DocumentOf(f.state), f.state.app.places.stateFolder(), QStringLiteral("d")));
+        QVERIFY(RecoveryCopy::Write(DocumentOf(f.state), f.slot(), QStringLiteral("d")));
         f.state.computation->InfoText.clear();
-        QVERIFY(RecoveryCopy::Write(DocumentOf(f.state), f.state.app.places.stateFolder(), QStringLiteral("d")));
+        QVERIFY(RecoveryCopy::Write(DocumentOf(f.state), f.slot(), QStringLiteral("d")));
         QVERIFY(!QFileInfo::exists(f.path(QStringLiteral("aterstall.txt"))));
         NextStart next(f);
-        QVERIFY(RecoveryCopy::Restore(DocumentOf(next.state), next.state.app.places.stateFolder()).restored);
+        QVERIFY(RecoveryCopy::Restore(DocumentOf(next.state), f.slot()).restored);
         QVERIFY(next.state.computation->InfoText.isEmpty());
     }
 
@@ -236,35 +333,123 @@ private slots:
     {
         Fixture f;
         f.editedComputation();
-        QVERIFY(RecoveryCopy::Write(DocumentOf(f.state), f.state.app.places.stateFolder(), QStringLiteral("d")));
+        QVERIFY(RecoveryCopy::Write(DocumentOf(f.state), f.slot(), QStringLiteral("d")));
         const QDateTime when(QDate(2026, 1, 2), QTime(3, 4, 5));
-        const auto aside = RecoveryCopy::SetAside(f.dir.path(), when);
+        const auto aside = RecoveryCopy::SetAside(f.slot(), when);
         QVERIFY2(aside.ok(), qPrintable(aside.message));
         QCOMPARE(*aside, f.path(QStringLiteral("aterstall-20260102-030405.diet")));
-        QVERIFY(!RecoveryCopy::Exists(f.dir.path()));
+        QVERIFY(!RecoveryCopy::Exists(f.slot()));
         for (const char *file : {"aterstall-20260102-030405.diet", "aterstall-20260102-030405.norm",
                                  "aterstall-20260102-030405.txt", "aterstall-20260102-030405.info"})
             QVERIFY2(QFileInfo::exists(f.path(QString::fromLatin1(file))), file);
         QCOMPARE(QDir(f.dir.path()).entryList({QStringLiteral("aterstall.*")}), QStringList{});
 
         // A second one within the same second does not replace the first.
-        QVERIFY(RecoveryCopy::Write(DocumentOf(f.state), f.state.app.places.stateFolder(), QStringLiteral("d")));
-        QCOMPARE(*RecoveryCopy::SetAside(f.dir.path(), when),
+        QVERIFY(RecoveryCopy::Write(DocumentOf(f.state), f.slot(), QStringLiteral("d")));
+        QCOMPARE(*RecoveryCopy::SetAside(f.slot(), when),
                  f.path(QStringLiteral("aterstall-20260102-030405-2.diet")));
         QVERIFY(QFileInfo::exists(f.path(QStringLiteral("aterstall-20260102-030405.diet"))));
+    }
+
+    void aCopyIsOnlyOfferedOnceItsProgramHasEnded()
+    {
+        Fixture f;
+        f.editedComputation();
+        auto running = RecoveryCopy::Claim::fresh(f.dir.path());
+        QVERIFY(running);
+        auto other = RecoveryCopy::Claim::fresh(f.dir.path());
+        QVERIFY(other);
+        QVERIFY(running->slot().name != other->slot().name);
+        QVERIFY(RecoveryCopy::Write(DocumentOf(f.state), running->slot(), QStringLiteral("d")));
+        // Its program runs: no one else takes it.
+        QVERIFY(RecoveryCopy::ClaimEnded(f.dir.path()).empty());
+        QVERIFY(!RecoveryCopy::Claim::ofEnded(running->slot()));
+        QVERIFY(RecoveryCopy::Exists(running->slot()));
+
+        // Ended without removing it: offered, and only once at a time.
+        const RecoveryCopy::Slot slot = running->slot();
+        running.reset();
+        auto ended = RecoveryCopy::ClaimEnded(f.dir.path());
+        QCOMPARE(ended.size(), size_t(1));
+        QCOMPARE(ended.front()->slot().name, slot.name);
+        QVERIFY(RecoveryCopy::ClaimEnded(f.dir.path()).empty());
+        QVERIFY(RecoveryCopy::Check(slot).ok());
+        // The other running program's lock, with no copy, is neither taken nor removed.
+        QVERIFY(QFileInfo::exists(RecoveryCopy::CompanionPath(other->slot(), QStringLiteral(".lock"))));
+    }
+
+    // A real writer process killed at random moments of its recovery write and of its save: the
+    // copy offered afterwards is whole (the one written before or the one being written, with its
+    // info file and day names), and so is the saved Computation.
+    void aWriterKilledAtAnyMomentLeavesTheOldOrTheNewCopy()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.path();
+        int found[2] = {0, 0};
+        int midway = 0; // kills that left a write or save to finish or drop
+        for (int kill = 0; kill < 30; ++kill) {
+            QProcess writer;
+            writer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            writer.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kWriterMode), folder});
+            QVERIFY(writer.waitForStarted());
+            const QDeadlineTimer deadline(60 * 1000);
+            while (!writer.canReadLine() && writer.state() == QProcess::Running && !deadline.hasExpired())
+                writer.waitForReadyRead(200);
+            QCOMPARE(writer.readLine().trimmed(), QByteArray("ready"));
+            QTest::qSleep(int(QRandomGenerator::global()->bounded(120)));
+            writer.kill();
+            QVERIFY(writer.waitForFinished(10 * 1000));
+            if (!QDir(folder).entryList({QStringLiteral("*.sparas"), QStringLiteral("*.ny")}).isEmpty())
+                ++midway;
+
+            auto ended = RecoveryCopy::ClaimEnded(folder);
+            QCOMPARE(ended.size(), size_t(1));
+            FakeFoodLookup foods;
+            addFoods(foods);
+            ProgramState restored;
+            restored.foods = &foods;
+            restored.app.places = Places::portable(folder);
+            const auto outcome = RecoveryCopy::Restore(DocumentOf(restored), ended.front()->slot());
+            QVERIFY2(outcome.restored, qPrintable(outcome.messages.join(u'\n')));
+            const Version *copy = versionIn(restored);
+            QVERIFY2(copy, qPrintable(restored.computation->InfoText));
+            QCOMPARE(restored.files.ComputationFileName,
+                     QDir(folder).filePath(QStringLiteral("kund-%1.diet").arg(QString::fromLatin1(copy->tag))));
+            ++found[copy == &kVersions[0] ? 0 : 1];
+
+            ProgramState opened;
+            opened.foods = &foods;
+            opened.app.places = Places::portable(folder);
+            ClearComputation(*opened.computation, true);
+            const auto read = ComputationFiles::Read(DocumentOf(opened), QDir(folder).filePath(QStringLiteral("kund.diet")));
+            QVERIFY2(read.opened, qPrintable(read.messages.join(u'\n')));
+            QVERIFY(versionIn(opened));
+        }
+        qInfo("copies found: %d of the first version, %d of the second; %d kills midway", found[0], found[1],
+              midway);
+        // Exactly one copy: each writer took over the one the killed writer left.
+        QCOMPARE(RecoveryCopy::SlotsIn(folder).size(), 1);
     }
 
     void removeTakesEveryFileOfTheCopy()
     {
         Fixture f;
         f.editedComputation();
-        QVERIFY(RecoveryCopy::Write(DocumentOf(f.state), f.state.app.places.stateFolder(), QStringLiteral("d")));
-        RecoveryCopy::Remove(f.dir.path());
-        QVERIFY(!RecoveryCopy::Exists(f.dir.path()));
+        QVERIFY(RecoveryCopy::Write(DocumentOf(f.state), f.slot(), QStringLiteral("d")));
+        RecoveryCopy::Remove(f.slot());
+        QVERIFY(!RecoveryCopy::Exists(f.slot()));
         QCOMPARE(QDir(f.dir.path()).entryList({QStringLiteral("aterstall*")}), QStringList{});
-        RecoveryCopy::Remove(f.dir.path()); // nothing left is no failure
+        RecoveryCopy::Remove(f.slot()); // nothing left is no failure
     }
 };
 
-QTEST_GUILESS_MAIN(TestRecoveryCopy)
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], kWriterMode) == 0)
+        return runWriter(QString::fromLocal8Bit(argv[2]));
+    TestRecoveryCopy test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_recoverycopy.moc"

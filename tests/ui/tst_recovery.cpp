@@ -75,7 +75,7 @@ int runChild(const QString &folder)
         return 3;
     }
     const QDeadlineTimer deadline(60 * 1000);
-    while (!RecoveryCopy::Check(folder).ok()) {
+    while (!RecoveryCopy::Check(*w.recoverySlot()).ok()) {
         if (deadline.hasExpired()) {
             std::fprintf(stderr, "no recovery copy written\n");
             return 4;
@@ -86,6 +86,21 @@ int runChild(const QString &folder)
                 unsaved.toUtf8().constData());
     std::fflush(stdout);
     return QApplication::exec();
+}
+
+QStringList copyFilesIn(const QString &folder)
+{
+    QStringList files = QDir(folder).entryList({QStringLiteral("aterstall*")}, QDir::Files, QDir::Name);
+    files.removeIf([](const QString &name) { return name.endsWith(QStringLiteral(".lock")); });
+    return files;
+}
+
+// The copies with files in the folder, whoever owns them.
+QList<RecoveryCopy::Slot> copiesIn(const QString &folder)
+{
+    QList<RecoveryCopy::Slot> copies = RecoveryCopy::SlotsIn(folder);
+    copies.removeIf([](const RecoveryCopy::Slot &slot) { return !RecoveryCopy::Exists(slot); });
+    return copies;
 }
 
 // A started main window in a temporary program folder, with a few foods in its search list.
@@ -120,12 +135,10 @@ struct Started {
         window->MealGrid->AddFood();
     }
     QString dir() const { return folder.path(); }
-    bool copyExists() const { return RecoveryCopy::Exists(folder.path()); }
-    // Files of the copy, set aside or not.
-    QStringList copyFiles() const
-    {
-        return QDir(folder.path()).entryList({QStringLiteral("aterstall*")}, QDir::Files, QDir::Name);
-    }
+    const RecoveryCopy::Slot &slot() const { return *window->recoverySlot(); }
+    bool copyExists() const { return RecoveryCopy::Exists(slot()); }
+    // Files of copies, set aside or not; not the lock a running program holds.
+    QStringList copyFiles() const { return copyFilesIn(folder.path()); }
 };
 
 // Another start on the same program folder, as after the program ended: a new state and window.
@@ -183,7 +196,7 @@ private slots:
         QVERIFY(child.waitForFinished(30 * 1000));
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
         const QString vecka = folder.filePath(QStringLiteral("vecka.diet"));
-        QVERIFY(RecoveryCopy::Exists(folder.path()));
+        QCOMPARE(copiesIn(folder.path()).size(), 1);
         QVERIFY(QFileInfo::exists(vecka));
         const QStringList savedLines = *TextFile::readLines(vecka);
 
@@ -201,16 +214,72 @@ private slots:
                      qPrintable(next.window->windowTitle()));
             // The copy is the program's, not one of the user's Computations.
             QVERIFY(!next.state.files.EarlierComputations.join(u'\n').contains(QStringLiteral("aterstall")));
-            // Kept until the work is saved or discarded: a second crash loses nothing either.
-            QVERIFY(RecoveryCopy::Exists(folder.path()));
+            // Kept until the work is saved or discarded, as this program's own: a second crash
+            // loses nothing either.
+            QCOMPARE(copiesIn(folder.path()).size(), 1);
+            QVERIFY(RecoveryCopy::Exists(*next.window->recoverySlot()));
         } else {
             QVERIFY(c.row(0, 0, 1).isEmpty());
             QVERIFY(!next.state.files.ComputationChanged);
             QVERIFY(next.state.files.ComputationFileName.isEmpty());
-            QCOMPARE(QDir(folder.path()).entryList({QStringLiteral("aterstall*")}), QStringList{});
+            QCOMPARE(copyFilesIn(folder.path()), QStringList{});
         }
         // The saved file is the user's and stays as saved.
         QCOMPARE(*TextFile::readLines(vecka), savedLines);
+    }
+
+    // Two programs on one user's data: the copy of the one that runs is its own.
+    void aRunningProgramsCopyIsNeitherOfferedNorTouchedByAnother()
+    {
+        TemporaryProgramFolder folder;
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kChildMode), folder.path()});
+        QVERIFY(child.waitForStarted());
+        const QDeadlineTimer deadline(180 * 1000);
+        while (!child.canReadLine() && child.state() == QProcess::Running && !deadline.hasExpired())
+            child.waitForReadyRead(1000);
+        QVERIFY(child.readLine().startsWith(kCopyWritten));
+        const QList<RecoveryCopy::Slot> childCopies = copiesIn(folder.path());
+        QCOMPARE(childCopies.size(), 1);
+        const QString childDiet = RecoveryCopy::DietPath(childCopies[0]);
+        const QStringList childLines = *TextFile::readLines(childDiet);
+
+        {
+            // A second program starts, works, copies its own work and closes.
+            FakeFoodLookup foods;
+            foods.add(FoodRegister::Brasol100, makeFood(QStringLiteral("101"), QStringLiteral("Mjölk"), 3.4f, 3,
+                                                        4.8f, 200, QStringLiteral("glas")));
+            NextStart second(folder.path(), &foods);
+            QCOMPARE(Dialogs::shownMessages(), QStringList{}); // not offered
+            second.window->ListBoxLivsModel->setLines({QStringLiteral("Mjölk")},
+                                                      {QStringLiteral("Mjölk{101}200@glas")});
+            second.window->ListBoxLivs->setCurrentIndex(second.window->ListBoxLivsModel->index(0));
+            second.window->MealGrid->AddFood();
+            second.window->setRecoveryInterval(0);
+            second.window->recoveryTimer->start();
+            QTRY_VERIFY(RecoveryCopy::Exists(*second.window->recoverySlot()));
+            QVERIFY(second.window->recoverySlot()->name != childCopies[0].name);
+            QCOMPARE(copiesIn(folder.path()).size(), 2);
+            Dialogs::queueAnswer(Dialogs::Answer::No);
+            QVERIFY(second.window->close());
+            // Only its own copy went.
+            QCOMPARE(copiesIn(folder.path()).size(), 1);
+            QCOMPARE(*TextFile::readLines(childDiet), childLines);
+        }
+
+        // Once the first program is killed, its copy is offered.
+        child.kill();
+        QVERIFY(child.waitForFinished(30 * 1000));
+        Dialogs::clearScript();
+        Dialogs::queueAnswer(Dialogs::Answer::Yes);
+        NextStart third(folder.path());
+        QCOMPARE(Dialogs::shownMessages(), QStringList{RecoveryCopy::restoreQuestion(third.state.texts)});
+        QVERIFY(!third.state.computation->row(0, 0, 2).isEmpty());
+        QCOMPARE(third.window->recoverySlot()->name, childCopies[0].name);
     }
 
     void aTruncatedCopyIsRefusedSetAsideAndNothingIsOpened()
@@ -220,7 +289,8 @@ private slots:
         s.add(0);
         s.add(1);
         QTRY_VERIFY(s.copyExists());
-        const QString diet = RecoveryCopy::DietPath(s.dir());
+        const RecoveryCopy::Slot slot = s.slot();
+        const QString diet = RecoveryCopy::DietPath(slot);
         s.window.reset(); // the program is gone without closing
         {
             QFile file(diet);
@@ -236,7 +306,7 @@ private slots:
         QCOMPARE(shown[0], RecoveryCopy::restoreQuestion(next.state.texts));
         QVERIFY2(shown[1].contains(RecoveryCopy::checksumDiffers()), qPrintable(shown[1]));
         // Set aside under a dated name, and the message tells that name.
-        QVERIFY(!RecoveryCopy::Exists(s.dir()));
+        QVERIFY(!RecoveryCopy::Exists(slot));
         const QStringList aside = QDir(s.dir()).entryList({QStringLiteral("aterstall-*.diet")});
         QCOMPARE(aside.size(), 1);
         QCOMPARE(QFileInfo(QDir(s.dir()).filePath(aside[0])).size(), truncatedSize);
@@ -276,7 +346,7 @@ private slots:
         s.window->setRecoveryInterval(10);
         s.window->recoveryTimer->start();
         QTRY_VERIFY(s.copyExists());
-        const auto info = RecoveryCopy::Check(s.dir());
+        const auto info = RecoveryCopy::Check(s.slot());
         QVERIFY(info.ok());
         QVERIFY(info->computationFileName.isEmpty());
         QVERIFY(s.state.files.ComputationChanged);
@@ -285,7 +355,7 @@ private slots:
 
         // A later change is copied too.
         s.add(1);
-        QTRY_VERIFY(TextFile::readLines(RecoveryCopy::DietPath(s.dir()))->contains(QStringLiteral("2208")));
+        QTRY_VERIFY(TextFile::readLines(RecoveryCopy::DietPath(s.slot()))->contains(QStringLiteral("2208")));
     }
 
     void theQuestionsThatCanDiscardTheWorkWriteTheCopyFirst()
@@ -297,17 +367,17 @@ private slots:
         Dialogs::queueAnswer(Dialogs::Answer::Cancel);
         s.window->Nyberkning1->trigger();
         QVERIFY(s.copyExists());
-        QVERIFY(TextFile::readLines(RecoveryCopy::DietPath(s.dir()))->contains(QStringLiteral("101")));
+        QVERIFY(TextFile::readLines(RecoveryCopy::DietPath(s.slot()))->contains(QStringLiteral("101")));
         QVERIFY(s.state.files.ComputationChanged);
 
         // Opening another Computation, cancelled: the newer state is copied.
         s.add(1);
         Dialogs::queueAnswer(Dialogs::Answer::Cancel);
         s.window->Hmtaberkning1->trigger();
-        QVERIFY(TextFile::readLines(RecoveryCopy::DietPath(s.dir()))->contains(QStringLiteral("2208")));
+        QVERIFY(TextFile::readLines(RecoveryCopy::DietPath(s.slot()))->contains(QStringLiteral("2208")));
 
         // Closing, cancelled: the window stays and so does the copy.
-        RecoveryCopy::Remove(s.dir());
+        RecoveryCopy::Remove(s.slot());
         Dialogs::queueAnswer(Dialogs::Answer::Cancel);
         QVERIFY(!s.window->close());
         QVERIFY(s.copyExists());

@@ -2,12 +2,14 @@
 
 #include "base/Places.h"
 #include "base/Result.h"
+#include "files/RecoveryCopy.h"
 #include "food/FoodPairList.h"
 
 #include <QMainWindow>
 #include <QUrl>
 #include <array>
 #include <functional>
+#include <memory>
 
 struct ProgramState;
 struct SearchOptions;
@@ -230,6 +232,9 @@ public:
     // Writes the recovery copy this long after a change (30 s; tests shorten it).
     void setRecoveryInterval(int milliseconds);
     QTimer *recoveryTimer = nullptr;
+    // Where this program keeps its copy; null before start-up or when the state folder takes
+    // no lock.
+    const RecoveryCopy::Slot *recoverySlot() const { return recoveryClaim ? &recoveryClaim->slot() : nullptr; }
 
 private:
     void buildRecoveryCopy();
@@ -244,6 +249,8 @@ private:
     // No copy is written or removed before start-up has offered the one a crash left.
     bool recoveryArmed = false;
     bool recoveryFailureShown = false;
+    // This program's copy, locked while the program runs.
+    std::unique_ptr<RecoveryCopy::Claim> recoveryClaim;
 
     // --- Registration and calculation (TForm1_editing.cpp, TForm1_charts.cpp) ---
 public:

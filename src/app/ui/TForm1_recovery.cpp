@@ -36,19 +36,27 @@ void TForm1::setRecoveryInterval(int milliseconds)
 void TForm1::OfferRecoveryCopy()
 {
     const QString dir = state.app.places.stateFolder();
-    if (!RecoveryCopy::Exists(dir)) {
-        // Companions left behind by a removal cut short are no copy.
-        RecoveryCopy::Remove(dir);
-    } else if (Dialogs::askYesNo(this, RecoveryCopy::restoreQuestion(state.texts)) != Dialogs::Answer::Yes) {
-        RecoveryCopy::Remove(dir);
-    } else if (const auto outcome = RecoveryCopy::Restore(DocumentOf(state), state.app.places.stateFolder());
-               outcome.restored) {
-        // Shown as after "Hämta beräkning"; the copy stays until the work is saved or discarded.
-        refreshAfterFileCommand();
-        ComputationFiles::RebuildMealTypeLists(*state.computation, state.recent);
-    } else {
+    recoveryClaim = RecoveryCopy::Claim::fresh(dir);
+    // The copies of programs that ended without saving; a copy of a program that still runs is
+    // that program's and is not even looked at. One is restored at most (the window holds one
+    // Computation); those after it stay, locked by no one, for the next start.
+    auto ended = RecoveryCopy::ClaimEnded(dir);
+    for (auto &copy : ended) {
+        if (Dialogs::askYesNo(this, RecoveryCopy::restoreQuestion(state.texts)) != Dialogs::Answer::Yes) {
+            RecoveryCopy::Remove(copy->slot());
+            continue;
+        }
+        const auto outcome = RecoveryCopy::Restore(DocumentOf(state), copy->slot());
+        if (outcome.restored) {
+            // Shown as after "Hämta beräkning"; the copy becomes this program's own and stays
+            // until the work is saved or discarded.
+            refreshAfterFileCommand();
+            ComputationFiles::RebuildMealTypeLists(*state.computation, state.recent);
+            recoveryClaim = std::move(copy);
+            break;
+        }
         // Kept under another name for a look, never offered again, never opened half.
-        const auto aside = RecoveryCopy::SetAside(dir, QDateTime::currentDateTime());
+        const auto aside = RecoveryCopy::SetAside(copy->slot(), QDateTime::currentDateTime());
         QStringList text{aside ? RecoveryCopy::damaged(state.texts, *aside) : aside.message};
         text << outcome.messages;
         Dialogs::information(this, text.join(u'\n'));
@@ -69,7 +77,9 @@ void TForm1::writeRecoveryCopy()
     if (!recoveryArmed || !state.files.ComputationChanged)
         return;
     const QString date = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
-    if (Status s = RecoveryCopy::Write(DocumentOf(state), state.app.places.stateFolder(), date); !s) {
+    const Status s = recoveryClaim ? RecoveryCopy::Write(DocumentOf(state), recoveryClaim->slot(), date)
+                                   : Status::failure(RecoveryCopy::writeFailed());
+    if (!s) {
         // Once until a copy succeeds again: a full disk must not bring a message every half minute.
         if (!recoveryFailureShown)
             Dialogs::information(this, s.message);
@@ -82,6 +92,7 @@ void TForm1::writeRecoveryCopy()
 void TForm1::discardRecoveryCopy()
 {
     recoveryTimer->stop();
-    if (recoveryArmed)
-        RecoveryCopy::Remove(state.app.places.stateFolder());
+    // Only this program's own copy: another program's is that program's work.
+    if (recoveryArmed && recoveryClaim)
+        RecoveryCopy::Remove(recoveryClaim->slot());
 }

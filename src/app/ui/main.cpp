@@ -1,4 +1,7 @@
+#include "app/Language.h"
 #include "app/ProgramState.h"
+#include "app/StartupConfig.h"
+#include "app/ui/RunningProgram.h"
 #include "app/ui/TForm1.h"
 #include "app/ui/TFormLadda.h"
 #include "widgets/Dialogs.h"
@@ -18,6 +21,18 @@ int main(int argc, char *argv[])
                                                  QIcon(QStringLiteral(":/icons/velmora-256.png"))));
 
     ProgramState state;
+    // Another program already using this user's data is named before anything is loaded; the
+    // question is in the language the program will start in.
+    const Places places = Places::forProgram(QApplication::applicationDirPath());
+    (void)places.makeFolders(); // a failure is told by the start itself
+    AppState startCountry;
+    ReadStartCountry(places, startCountry);
+    if (const auto language = StartLanguageOf(startCountry.CountryCode))
+        state.texts.apply(*language);
+    RunningProgram running(places.stateFolder());
+    if (running.begin(state.texts) == RunningProgram::Start::HandedOver)
+        return 0;
+
     auto loading = std::make_unique<TFormLadda>(state.texts);
     loading->show();
     QApplication::processEvents();
@@ -35,6 +50,14 @@ int main(int argc, char *argv[])
     }
     state.app.StartingUp = false;
     mainWindow.show();
+    // A second start of the same data that chose to see this program: the window comes to the
+    // front as it is (a second window on the same Computation would invite two edits of it).
+    QObject::connect(&running, &RunningProgram::showRequested, &mainWindow, [&mainWindow] {
+        if (mainWindow.isMinimized())
+            mainWindow.showNormal();
+        mainWindow.raise();
+        mainWindow.activateWindow();
+    });
     // For the start-up benchmark: once the shown window has handled its first events it is
     // ready for typing; say so and end.
     if (qEnvironmentVariableIsSet("VELMORA_QUIT_WHEN_READY"))
