@@ -33,6 +33,7 @@ class QSpinBox;
 class QStatusBar;
 class QTimer;
 class QToolButton;
+class QHBoxLayout;
 class QVBoxLayout;
 
 // The main window: the meal grid of the current day and meal, the meal buttons, the day
@@ -99,6 +100,9 @@ private:
     // Asks whether to save a changed Computation; false when the user cancelled.
     bool AskSaveBeforeDiscard();
     void buildLayout();
+    // The rows that wrap get higher as the window gets narrower; a main window's layout does not
+    // ask for that height, so the window's least height follows its width here.
+    void keepWrappedRowsWhole();
     void connectFeatures();
     // Each subsystem puts its commands into the menus and its buttons into the window here.
     void installSubsystems();
@@ -296,6 +300,10 @@ private:
     void refreshDaySelector();
     void fillBarChart();
     void fillEnergyPies();
+    // The energy pies in place of the bar chart (true), or the bar chart.
+    void showChartKind(bool pies);
+    QVBoxLayout *resultColumn = nullptr;
+    QHBoxLayout *pieRow = nullptr;
     // A letter typed in the meal grid starts a search instead.
     void typeIntoSearchField(const QString &text);
     // The bar labels show percentages (the "%" button reads "Värde") instead of amounts.
