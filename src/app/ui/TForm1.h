@@ -15,6 +15,7 @@ class BarChartView;
 class MealGridEditor;
 class SearchListModel;
 class Shell;
+class WindowPlacesKeeper;
 class StringGrid;
 class QAction;
 class QButtonGroup;
@@ -114,6 +115,7 @@ private:
     void applyCountryControls();
 
     ProgramState &state;
+    WindowPlacesKeeper *windowPlaces = nullptr;
 
     // --- Food search list (TForm1_search.cpp) ---
 public:
