@@ -238,6 +238,8 @@ private slots:
             // platform of the tests does not, so the test does.
             for (QWidget *window : windows)
                 window->resize(window->size().expandedTo(window->minimumSizeHint()));
+            // The main window as it opens on a 1366×768 laptop (the offscreen screen is smaller).
+            w.resize(QSize(1280, 700).expandedTo(w.minimumSizeHint()));
             QApplication::processEvents();
             const QString lang = LanguageName(language);
             for (const QString &id : state.texts.ids()) {
