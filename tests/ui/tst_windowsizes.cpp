@@ -126,6 +126,28 @@ private slots:
         QVERIFY(WindowPlaces::read(folder.path()).contains(QStringLiteral("TFormSalt")));
     }
 
+    // The views a user keeps beside the meal while entering foods stay over the main window.
+    void theViewsBesideTheMealStayOnTop()
+    {
+        TemporaryProgramFolder folder;
+        ProgramState state;
+        TForm1 w(state);
+        QVERIFY(w.FormCreate(folder.path()).ok);
+        state.app.StartingUp = false;
+        w.show();
+        const std::pair<const char *, const char *> views[] = {{"ButtonGram", "TFormGramTotal"},
+                                                               {"ButtonLivsGrupper", "TFormLivsmedelsgrupper"},
+                                                               {"ButtonSalt", "TFormSalt"},
+                                                               {"ButtonNv100g", "TFormNvPer100g"},
+                                                               {"ButtonNvPerKg", "TFormNvPerKg"}};
+        for (const auto &[button, window] : views) {
+            w.findChild<QPushButton *>(QString::fromLatin1(button))->click();
+            auto *view = w.findChild<QWidget *>(QString::fromLatin1(window));
+            QVERIFY2(view && view->isVisible(), window);
+            QVERIFY2(view->windowFlags().testFlag(Qt::WindowStaysOnTopHint), window);
+        }
+    }
+
     // The built program as a user starts it on a 1366×768 laptop, in each language: the main
     // window and every control it shows lie on the screen.
     void theRealProgramShowsItselfWholeOnALaptopScreen_data()
