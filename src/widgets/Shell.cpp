@@ -1,8 +1,8 @@
 #include "widgets/Shell.h"
 
+#include "widgets/FlowLayout.h"
 #include "widgets/MenuHelpers.h"
 
-#include <QBoxLayout>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
@@ -26,7 +26,7 @@ QPushButton *Shell::functionButton(const QString &objectName)
     auto *button = new QPushButton(objectName, buttonArea ? buttonArea->parentWidget() : &main);
     button->setObjectName(objectName);
     if (buttonArea)
-        buttonArea->insertWidget(buttonArea->count() - 1, button); // before the closing stretch
+        buttonArea->addWidget(button);
     return button;
 }
 

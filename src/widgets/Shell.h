@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-class QBoxLayout;
+class FlowLayout;
 class QMenu;
 class QPushButton;
 
@@ -43,8 +43,9 @@ public:
     // main window is built; the main window then sets the captions of everything they put in from
     // the text table ("TForm1.<objectName>"), and again at every language.
     QPushButton *functionButton(const QString &objectName);
-    // Where the main window keeps that row (set once by the main window).
-    void setFunctionButtonArea(QBoxLayout *area) { buttonArea = area; }
+    // Where the main window keeps that row (set once by the main window); it wraps onto a further
+    // row where the window is too narrow for all of them.
+    void setFunctionButtonArea(FlowLayout *area) { buttonArea = area; }
 
     // A subsystem may for a while take the foods the user chooses in the main window's food list
     // instead of the current meal (the diet survey while its window is shown). The main window's
@@ -104,7 +105,7 @@ signals:
 
 private:
     QMainWindow &main;
-    QBoxLayout *buttonArea = nullptr;
+    FlowLayout *buttonArea = nullptr;
     struct Picker {
         QPointer<QObject> owner;
         FoodPicker take;

@@ -25,6 +25,7 @@
 #include <QButtonGroup>
 #include <QChart>
 #include <QCheckBox>
+#include <QBarSet>
 #include <QFocusEvent>
 #include <QHorizontalStackedBarSeries>
 #include <QLabel>
@@ -416,6 +417,10 @@ private slots:
         QVERIFY(tenth->font().bold());
         QCOMPARE(legend->StringGrid1->item(StringGrid::tableRow(2), 0)->foreground().color(),
                  QColor(Qt::red));
+        // Every eaten day's name in the colour of its bars.
+        for (int day : {1, 2, 10})
+            QCOMPARE(legend->StringGrid1->item(StringGrid::tableRow(day), 0)->foreground().color(),
+                     chart->series()->barSets().at(day - 1)->color());
         QCOMPARE(legend->StringGrid1->toolTip(),
                  QStringLiteral("De dagar som ingår i summeringen markeras med *. Klicka för att ändra."));
         look(s.w, QStringLiteral("mainwindow-days-legend"));

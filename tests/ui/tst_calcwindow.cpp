@@ -599,6 +599,10 @@ private slots:
         QCOMPARE(f.w->ChartStapel->series()->count(), 9);
         QCOMPARE(f.w->ChartStapel->chart()->title(), QStringLiteral("Näring i % av behovet för hela DAG1"));
         QCOMPARE(f.w->MealButtons[1]->palette().color(QPalette::ButtonText), QColor(0xFF0000));
+        // Every meal's button in the colour of its segment of the bars.
+        for (int m = 0; m < 9; ++m)
+            QCOMPARE(f.w->MealButtons[m]->palette().color(QPalette::ButtonText),
+                     f.w->ChartStapel->series()->barSets().at(m)->color());
         f.w->SpeedButton11->click();
         QCOMPARE(f.w->ChartStapel->series()->count(), 21);
         QCOMPARE(f.w->ChartStapel->chart()->title(),

@@ -2,6 +2,7 @@
 
 #include "analyses/DayColours.h"
 #include "app/ProgramState.h"
+#include "calc/ui/RowColours.h"
 #include "widgets/MenuHelpers.h"
 #include "widgets/StringGrid.h"
 #include "widgets/WindowTexts.h"
@@ -15,12 +16,10 @@
 
 namespace {
 
-// The colours of the days chart's rows, index 1 to 9.
+// The colour of the bars of legend colour index 1 to 9, so that a day's name matches its bars.
 QColor rowColour(int index)
 {
-    static const QRgb colours[9] = {0x0000FF, 0xFF0000, 0x008000, 0xFF00FF, 0x800080,
-                                    0x00FF00, 0x808080, 0x00FFFF, 0x000000};
-    return QColor(colours[index - 1]);
+    return BarColour(index - 1);
 }
 
 } // namespace

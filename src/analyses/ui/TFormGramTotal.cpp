@@ -19,8 +19,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+// Kept over the main window while the user goes on entering foods.
 TFormGramTotal::TFormGramTotal(ProgramState &programState, QWidget *parent)
-    : QWidget(parent, Qt::Window)
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint)
     , state(programState)
 {
     setObjectName(QStringLiteral("TFormGramTotal"));

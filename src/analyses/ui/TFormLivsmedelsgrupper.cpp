@@ -14,8 +14,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+// Kept over the main window while the user goes on entering foods.
 TFormLivsmedelsgrupper::TFormLivsmedelsgrupper(ProgramState &programState, QWidget *parent)
-    : QWidget(parent, Qt::Window)
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint)
     , state(programState)
 {
     setObjectName(QStringLiteral("TFormLivsmedelsgrupper"));

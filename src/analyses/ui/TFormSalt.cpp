@@ -29,8 +29,9 @@ const BandSpec kMen[4] = {
 
 } // namespace
 
+// Kept over the main window while the user goes on entering foods.
 TFormSalt::TFormSalt(ProgramState &programState, QWidget *parent)
-    : QWidget(parent, Qt::Window)
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint)
     , state(programState)
 {
     setObjectName(QStringLiteral("TFormSalt"));

@@ -3,6 +3,7 @@
 
 #include "app/ProgramState.h"
 #include "app/StartupConfig.h"
+#include "app/ui/WindowPlacesKeeper.h"
 #include "files/FoodLists.h"
 #include "widgets/Dialogs.h"
 #include "widgets/Shell.h"
@@ -52,6 +53,9 @@ Status TForm1::FormCreate(const QString &programDir)
     // A first start finds no folders of the user's yet.
     if (Status made = places.makeFolders(); !made)
         return made;
+    // The windows open where the user left them, and fit today's screens.
+    delete windowPlaces;
+    windowPlaces = new WindowPlacesKeeper(*this, places.settingsFolder());
 
     // 3. country.txt
     ReadStartCountry(places, state.app);
@@ -182,6 +186,10 @@ bool TForm1::FormClose()
     if (const QStringList faults = FoodLists::StoreLists(state.files, state.app.places.stateFolder());
         !faults.isEmpty())
         Dialogs::information(this, state.texts.text(u"program.ListsNotStored") + u'\n' + faults.join(u'\n'));
+    // A place that cannot be stored costs the user only where the windows open next time: no
+    // message at closing for it.
+    if (windowPlaces)
+        (void)windowPlaces->store();
     CloseFoodRegisters();
     return true;
 }

@@ -17,6 +17,7 @@ class BarChartView;
 class MealGridEditor;
 class SearchListModel;
 class Shell;
+class WindowPlacesKeeper;
 class StringGrid;
 class QAction;
 class QButtonGroup;
@@ -35,6 +36,7 @@ class QSpinBox;
 class QStatusBar;
 class QTimer;
 class QToolButton;
+class QHBoxLayout;
 class QVBoxLayout;
 
 // The main window: the meal grid of the current day and meal, the meal buttons, the day
@@ -101,6 +103,9 @@ private:
     // Asks whether to save a changed Computation; false when the user cancelled.
     bool AskSaveBeforeDiscard();
     void buildLayout();
+    // The rows that wrap get higher as the window gets narrower; a main window's layout does not
+    // ask for that height, so the window's least height follows its width here.
+    void keepWrappedRowsWhole();
     void connectFeatures();
     // Each subsystem puts its commands into the menus and its buttons into the window here.
     void installSubsystems();
@@ -112,6 +117,7 @@ private:
     void applyCountryControls();
 
     ProgramState &state;
+    WindowPlacesKeeper *windowPlaces = nullptr;
 
     // --- Food search list (TForm1_search.cpp) ---
 public:
@@ -303,6 +309,10 @@ private:
     void refreshDaySelector();
     void fillBarChart();
     void fillEnergyPies();
+    // The energy pies in place of the bar chart (true), or the bar chart.
+    void showChartKind(bool pies);
+    QVBoxLayout *resultColumn = nullptr;
+    QHBoxLayout *pieRow = nullptr;
     // A letter typed in the meal grid starts a search instead.
     void typeIntoSearchField(const QString &text);
     // The bar labels show percentages (the "%" button reads "Värde") instead of amounts.

@@ -9,6 +9,7 @@
 #include "calc/ui/ResultViews.h"
 #include "calc/ui/RowColours.h"
 #include "food/SearchListModel.h"
+#include "widgets/FlowLayout.h"
 #include "widgets/MenuHelpers.h"
 #include "widgets/Shell.h"
 #include "widgets/StringGrid.h"
@@ -70,7 +71,7 @@ QPieSeries *pieOf(QChartView *view)
 void TForm1::buildCalculationControls(QWidget *central, QVBoxLayout *middle, QVBoxLayout *right)
 {
     // Editing buttons under the meal grid: the meal grid's own, then the whole Computation's.
-    auto *edit = new QHBoxLayout;
+    auto *edit = new FlowLayout;
     ButtonBytAlla = named(new QPushButton(central), "ButtonBytAlla");
     ButtonAngra = named(new QPushButton(central), "ButtonAngra");
     for (QPushButton *b : {MealGrid->Button3, MealGrid->Button4, MealGrid->Button5, MealGrid->Button6,
@@ -78,7 +79,6 @@ void TForm1::buildCalculationControls(QWidget *central, QVBoxLayout *middle, QVB
         b->setAutoDefault(false);
         edit->addWidget(b);
     }
-    edit->addStretch();
     middle->addLayout(edit);
 
     // Result controls on the right.
@@ -95,7 +95,10 @@ void TForm1::buildCalculationControls(QWidget *central, QVBoxLayout *middle, QVB
     modes->addStretch();
     right->addLayout(modes);
 
-    auto *types = new QHBoxLayout;
+    // The chart type and zoom buttons, and below the chart the views' buttons, wrap onto a
+    // further row rather than widen the window past a laptop's screen in a language with long
+    // captions.
+    auto *types = new FlowLayout;
     auto *typeGroup = new QButtonGroup(this);
     SpeedButton5 = modeButton(central, "SpeedButton5", typeGroup, 0);
     SpeedButton6 = modeButton(central, "SpeedButton6", typeGroup, 1);
@@ -113,7 +116,6 @@ void TForm1::buildCalculationControls(QWidget *central, QVBoxLayout *middle, QVB
     for (QWidget *w : std::initializer_list<QWidget *>{SpeedButton5, SpeedButton6, SpeedButton8,
                                                        ButtonProcent, Button1, Button2, SpinButton1})
         types->addWidget(w);
-    types->addStretch();
     right->addLayout(types);
     connect(ButtonProcent, &QPushButton::clicked, this, &TForm1::ButtonProcentClick);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
@@ -133,10 +135,12 @@ void TForm1::buildCalculationControls(QWidget *central, QVBoxLayout *middle, QVB
     auto *pies = new QHBoxLayout;
     ChartEnergi = pieChart(central, "ChartEnergi", "PieSeries1");
     ChartEnergiRek = pieChart(central, "ChartEnergiRek", "PieSeries2");
+    pies->setSpacing(8);
     pies->addWidget(ChartEnergi, 1);
-    pies->addSpacing(8);
     pies->addWidget(ChartEnergiRek, 1);
     right->addLayout(pies);
+    resultColumn = right;
+    pieRow = pies;
     CheckboxAlkohol = named(new QCheckBox(central), "CheckboxAlkohol");
     CheckboxAlkohol->setChecked(true);
     CheckboxAlkohol->setVisible(false);
@@ -144,8 +148,7 @@ void TForm1::buildCalculationControls(QWidget *central, QVBoxLayout *middle, QVB
     connect(CheckboxAlkohol, &QCheckBox::clicked, this, &TForm1::CheckboxAlkoholClick);
 
     // The row of buttons that open the subsystems' views (see Shell::functionButton).
-    auto *views = new QHBoxLayout;
-    views->addStretch();
+    auto *views = new FlowLayout;
     right->addLayout(views);
     shell->setFunctionButtonArea(views);
 
@@ -240,6 +243,7 @@ void TForm1::UpdateBarPageSize()
 void TForm1::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
+    keepWrappedRowsWhole();
     if (ChartStapel) {
         UpdateBarPageSize();
         fillBarChart();
@@ -443,13 +447,27 @@ void TForm1::ButtonProcentClick()
     Recalculate();
 }
 
+void TForm1::showChartKind(bool pies)
+{
+    ChartEnergi->setVisible(pies);
+    ChartEnergiRek->setVisible(pies);
+    ChartStapel->setVisible(!pies);
+    // The chart shown takes the column's free height; a hidden one (the bar chart stays in a row
+    // with the day-colour legend) would keep its share empty.
+    for (int i = 0; i < resultColumn->count(); ++i) {
+        QLayoutItem *item = resultColumn->itemAt(i);
+        if (item->layout() == pieRow)
+            resultColumn->setStretch(i, pies ? 3 : 0);
+        else if (QWidget *w = item->widget(); w && (w == ChartStapel || w->isAncestorOf(ChartStapel)))
+            resultColumn->setStretch(i, pies ? 0 : 3);
+    }
+}
+
 void TForm1::SpeedButton5Click()
 {
     state.app.MissingValuesMode = false;
     SpeedButton5->setChecked(true);
-    ChartEnergi->setVisible(false);
-    ChartEnergiRek->setVisible(false);
-    ChartStapel->setVisible(true);
+    showChartKind(false);
     CheckboxAlkohol->setVisible(false);
     SpeedButton8->setVisible(true);
     Recalculate();
@@ -459,9 +477,7 @@ void TForm1::SpeedButton6Click()
 {
     state.app.MissingValuesMode = false;
     SpeedButton6->setChecked(true);
-    ChartEnergi->setVisible(true);
-    ChartEnergiRek->setVisible(true);
-    ChartStapel->setVisible(false);
+    showChartKind(true);
     SpinButton1->setVisible(false);
     CheckboxAlkohol->setVisible(true);
     SpeedButton8->setVisible(false);
@@ -472,9 +488,7 @@ void TForm1::SpeedButton8Click()
 {
     state.app.MissingValuesMode = true;
     SpeedButton8->setChecked(true);
-    ChartEnergi->setVisible(false);
-    ChartEnergiRek->setVisible(false);
-    ChartStapel->setVisible(true);
+    showChartKind(false);
     Recalculate();
 }
 

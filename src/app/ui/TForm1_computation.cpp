@@ -82,7 +82,7 @@ void TForm1::PaintMealButtons()
         // In day mode each meal's button matches its bar segments.
         QPalette p = MealButtons[m]->palette();
         p.setColor(QPalette::ButtonText,
-                   dayMode ? MealRowColour(m + 1) : palette().color(QPalette::WindowText));
+                   dayMode ? BarColour(m) : palette().color(QPalette::WindowText));
         MealButtons[m]->setPalette(p);
     }
 }

@@ -4,6 +4,7 @@
 #include "calc/MealNames.h"
 #include "calc/ui/MealGridEditor.h"
 #include "food/SearchListModel.h"
+#include "widgets/FlowLayout.h"
 #include "widgets/MenuHelpers.h"
 #include "widgets/StringGrid.h"
 
@@ -61,7 +62,9 @@ void TForm1::buildLayout()
     auto *left = new QVBoxLayout;
     Edit1 = named(new QLineEdit(central), "Edit1");
     left->addWidget(Edit1);
-    auto *countries = new QHBoxLayout;
+    // Rows of controls wrap onto a further row where the window is narrow (a laptop's screen, a
+    // language with long captions), so that none of them sets the window's least width.
+    auto *countries = new FlowLayout;
     CheckBoxSvensk = named(new QCheckBox(central), "CheckBoxSvensk");
     CheckBoxNorsk = named(new QCheckBox(central), "CheckBoxNorsk");
     CheckBoxDansk = named(new QCheckBox(central), "CheckBoxDansk");
@@ -69,7 +72,6 @@ void TForm1::buildLayout()
     countries->addWidget(CheckBoxSvensk);
     countries->addWidget(CheckBoxNorsk);
     countries->addWidget(CheckBoxDansk);
-    countries->addStretch();
     left->addLayout(countries);
     ComboBoxSLVgrupp = named(new QComboBox(central), "ComboBoxSLVgrupp");
     ComboBoxSLVgruppH = named(new QComboBox(central), "ComboBoxSLVgruppH");
@@ -86,7 +88,7 @@ void TForm1::buildLayout()
 
     // Middle: the meal buttons, the day selector and the meal grid.
     auto *middle = new QVBoxLayout;
-    auto *meals = new QHBoxLayout;
+    auto *meals = new FlowLayout;
     MealButtonGroup = new QButtonGroup(this);
     MealButtonGroup->setExclusive(true);
     for (int m = 0; m < 9; ++m) {
@@ -99,7 +101,6 @@ void TForm1::buildLayout()
     }
     MealButtons[0]->setChecked(true);
     connect(MealButtonGroup, &QButtonGroup::idClicked, this, &TForm1::MealButtonClick);
-    meals->addStretch();
     ComboBox1 = named(new QComboBox(central), "ComboBox1");
     for (int d = 1; d <= 21; ++d)
         ComboBox1->addItem(state.texts.text(u"TForm1.Day").arg(d));
@@ -129,6 +130,18 @@ void TForm1::buildLayout()
 
     setCentralWidget(central);
     resize(1180, 720);
+}
+
+void TForm1::keepWrappedRowsWhole()
+{
+    QWidget *central = centralWidget();
+    if (!central || !central->layout())
+        return;
+    const int around = height() - central->height();
+    const int needed = std::max(around + central->layout()->minimumHeightForWidth(central->width()),
+                                layout()->totalMinimumSize().height());
+    if (needed != minimumHeight())
+        setMinimumHeight(needed);
 }
 
 void TForm1::applyTexts()

@@ -79,6 +79,12 @@ void TForm1::buildSearchControls(QVBoxLayout *column)
     ComboBoxDabas->setObjectName(QStringLiteral("ComboBoxDabas"));
     ComboBoxDabas->addItem(state.texts.text(u"TForm1.ComboBoxDabasTitle"));
     ComboBoxDabas->setVisible(false);
+    // Long group, manufacturer and company names are cut in the closed box (the open list shows
+    // them whole) rather than widening the window.
+    for (QComboBox *box : {ComboBoxSLVgrupp, ComboBoxFabrikant, ComboBoxDabas}) {
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(12);
+    }
     auto *filters = new QHBoxLayout;
     filters->addWidget(ComboBoxFabrikant, 1);
     filters->addWidget(ComboBoxDabas, 1);

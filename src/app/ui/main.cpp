@@ -8,8 +8,34 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QScreen>
+#include <QTextStream>
 #include <QTimer>
 #include <cstdio>
+
+namespace {
+
+// For the test that starts the program on a small screen: where the screen's free area, the
+// main window and each of its shown controls lie, in screen coordinates, one per line
+// ("screen - x y w h", "window TForm1 x y w h", "widget NAME x y w h").
+void printGeometry(QWidget &window)
+{
+    QTextStream out(stdout);
+    const auto line = [&out](const QString &kind, const QString &name, const QRect &r) {
+        out << kind << ' ' << name << ' ' << r.x() << ' ' << r.y() << ' ' << r.width() << ' ' << r.height()
+            << '\n';
+    };
+    if (QScreen *screen = window.screen())
+        line(QStringLiteral("screen"), QStringLiteral("-"), screen->availableGeometry());
+    line(QStringLiteral("window"), window.objectName(), window.frameGeometry());
+    for (QWidget *w : window.findChildren<QWidget *>())
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith(u"qt_") && w->window() == &window &&
+            w->isVisible())
+            line(QStringLiteral("widget"), w->objectName(), QRect(w->mapToGlobal(QPoint(0, 0)), w->size()));
+    out.flush();
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -64,6 +90,12 @@ int main(int argc, char *argv[])
         QTimer::singleShot(0, &app, [] {
             std::fputs("ready\n", stdout);
             std::fflush(stdout);
+            QApplication::quit();
+        });
+    if (qEnvironmentVariableIsSet("VELMORA_PRINT_GEOMETRY"))
+        // Once the window system has placed the window and the layouts have settled.
+        QTimer::singleShot(1500, &app, [&mainWindow] {
+            printGeometry(mainWindow);
             QApplication::quit();
         });
     return QApplication::exec();

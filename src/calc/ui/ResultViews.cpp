@@ -133,8 +133,9 @@ void TFormsiffror::fill(const ProgramState &state, const ResultViewContext &cont
     clearFrom(StringGrid1, end);
 }
 
+// Kept over the main window while the user goes on entering foods.
 TFormNvPerKg::TFormNvPerKg(const TextTable &texts, QWidget *parent)
-    : QWidget(parent, Qt::Window)
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("TFormNvPerKg"));
     auto *layout = new QVBoxLayout(this);
@@ -174,8 +175,9 @@ void TFormNvPerKg::fill(const ProgramState &state, const ResultViewContext &cont
     clearFrom(StringGrid1, end);
 }
 
+// Kept over the main window while the user goes on entering foods.
 TFormNvPer100g::TFormNvPer100g(const TextTable &texts, QWidget *parent)
-    : QWidget(parent, Qt::Window)
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("TFormNvPer100g"));
     auto *layout = new QVBoxLayout(this);
