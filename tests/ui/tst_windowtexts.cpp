@@ -252,7 +252,8 @@ private slots:
             {"TFormDygn", "ButtonVisaInsulin"},
             {"TFormDygn", "ButtonVisaBlodsocker"},
             {"TFormDygn", "CheckBoxKolhberakning"},
-            {"TFormForskning", "ButtonVisaResultat"}};
+            {"TFormForskning", "ButtonVisaResultat"},
+            {"TFormsiffror", "ButtonGodaRad"}};
         for (const auto &[window, control] : fromWindows)
             if (auto *owner = w.findChild<QWidget *>(QString::fromLatin1(window)))
                 if (auto *button = owner->findChild<QAbstractButton *>(QString::fromLatin1(control)))

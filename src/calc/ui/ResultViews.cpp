@@ -14,6 +14,7 @@
 #include <QLocale>
 #include <QPieSeries>
 #include <QPieSlice>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -95,6 +96,10 @@ TFormsiffror::TFormsiffror(const TextTable &texts, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     StringGrid1 = makeGrid(this, 6);
     layout->addWidget(StringGrid1);
+    // The advice for the period's intake, in a window of the program's own.
+    ButtonGodaRad = new QPushButton(this);
+    ButtonGodaRad->setObjectName(QStringLiteral("ButtonGodaRad"));
+    layout->addWidget(ButtonGodaRad, 0, Qt::AlignLeft);
     resize(720, 520);
     KeepWindowTexts(this, texts);
 }

@@ -6,6 +6,7 @@ struct ProgramState;
 class TextTable;
 class QChartView;
 class QLineEdit;
+class QPushButton;
 class QPieSeries;
 class StringGrid;
 
@@ -26,6 +27,7 @@ public:
     explicit TFormsiffror(const TextTable &texts, QWidget *parent = nullptr);
     void fill(const ProgramState &state, const ResultViewContext &context);
     StringGrid *StringGrid1;
+    QPushButton *ButtonGodaRad;
 };
 
 // "Per kg kroppsvikt": the same amounts per kg of body weight.
