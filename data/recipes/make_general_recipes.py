@@ -12,7 +12,8 @@ import csv
 import sys
 
 # Grams per household unit, as the national register's own units give them (enhet1..4/port1..4)
-# where it has the unit; "g" is a plain weight.
+# where it has the unit; "g" is a plain weight. Dry foods (peas, rice) are measured dry, at the dry
+# food's weight per dl; a chicken leg's "st" is its edible part (170 g of a 215 g leg), one per portion.
 G = ("g", 1)
 
 RECIPES = [
@@ -53,7 +54,7 @@ RECIPES = [
        "Rör ner tomatpuré, morot, krossade tomater och vatten.\n"
        "Låt sjuda under lock i 20 minuter. Smaka av med salt och peppar. Servera med pasta."),
     ("Ärtsoppa", "Soppa", "Husmanskost", 4, [
-        ("891", 5, "dl", 55),
+        ("891", 5, "dl", 80),
         ("1953", 15, "dl", 100),
         ("344", 1, "st", 160),
         ("991", 300, *G),
@@ -294,7 +295,7 @@ RECIPES = [
        "Häll smeten över fläsket och grädda ca 25 minuter tills pannkakan fått färg.\n"
        "Servera med lingonsylt."),
     ("Kycklinglår i ugn med rotfrukter", "Fågel", "Vardag", 4, [
-        ("1167", 8, "st", 170),
+        ("1167", 4, "st", 170),
         ("230", 800, *G),
         ("289", 3, "st", 80),
         ("344", 2, "st", 160),
@@ -304,7 +305,7 @@ RECIPES = [
        "Lägg kycklinglåren ovanpå och salta dem.\n"
        "Rosta i 200 grader i ca 45 minuter tills kycklingen är genomstekt."),
     ("Risgrynsgröt", "Gröt", "Fest", 4, [
-        ("2485", 2, "dl", 60),
+        ("2485", 2, "dl", 90),
         ("1953", 2, "dl", 100),
         ("29", 1, "msk", 15),
         ("150", 10, "dl", 100),

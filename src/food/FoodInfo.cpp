@@ -61,6 +61,36 @@ QStringList FoodPer100gLines(const FoodRecord &food, const NutrientCatalogue &ca
     return lines;
 }
 
+QString NorwegianTablePageName(const QString &name)
+{
+    QString plain;
+    for (QChar ch : name.toLower()) {
+        if (ch == u'æ')
+            plain += QStringLiteral("ae");
+        else if (ch == u'ø')
+            plain += u'o';
+        else
+            plain += ch;
+    }
+    // "å" and accented letters decompose into their letter and a mark, which is dropped.
+    plain = plain.normalized(QString::NormalizationForm_D);
+    QString page;
+    bool gap = false;
+    for (QChar ch : plain) {
+        if (ch.isMark())
+            continue;
+        if ((ch >= u'a' && ch <= u'z') || (ch >= u'0' && ch <= u'9')) {
+            if (gap && !page.isEmpty())
+                page += u'-';
+            page += ch;
+            gap = false;
+        } else {
+            gap = true;
+        }
+    }
+    return page;
+}
+
 QUrl ProductInfoUrl(const QString &code, FoodLookup &foods)
 {
     if (code.startsWith(QStringLiteral("dab"))) {
@@ -81,8 +111,17 @@ QUrl ProductInfoUrl(const QString &code, FoodLookup &foods)
         // The agency's pages hold its own foods only; the Norwegian and Danish foods of the
         // table would open a page for a number it does not have.
         const QString upper = found->record.name.toUpper();
-        if (IsNorwegianFoodName(upper) || IsDanishFoodName(upper))
-            return {};
+        if (IsNorwegianFoodName(upper)) {
+            // The name without its country marker.
+            const QString &full = found->record.name;
+            const QString name = full.left(full.lastIndexOf(QStringLiteral("/No"), -1, Qt::CaseInsensitive));
+            return QUrl(ProductInfoHosts::norwegianTable() + u'/' + NorwegianTablePageName(name) + u'/');
+        }
+        if (IsDanishFoodName(upper)) {
+            if (!code.startsWith(QStringLiteral("dk")))
+                return {};
+            return QUrl(ProductInfoHosts::danishTable() + QStringLiteral("/food/") + code.mid(2));
+        }
         QUrl url(ProductInfoHosts::foodAgency() + QStringLiteral("/Naringssok/Naringsamnen.aspx"));
         QUrlQuery query;
         query.addQueryItem(QStringLiteral("livsmedelsId"), code);

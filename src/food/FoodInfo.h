@@ -45,10 +45,15 @@ QStringList FoodPer100gLines(const FoodRecord &food, const NutrientCatalogue &ca
 // The product information page of a food, or an empty address when there is none:
 // - a code beginning with "dab" (exact case): the Dabas public article page of the GTIN that
 //   follows, filled with leading zeros to 14 digits;
-// - a Swedish food of the national table: the agency's nutrient page for the code (a Norwegian
-//   or Danish food of the table has no page there);
+// - a Swedish food of the national table: the agency's nutrient page for the code;
+// - a Norwegian food: its page on Matvaretabellen's site, named after the food's Norwegian name
+//   as the site names its pages ("Banan, rå" is /banan-ra/);
+// - a Danish food: Frida's page of its FoodID (the code without "dk");
 // - a manufacturer's product with a `www` address: that address.
 QUrl ProductInfoUrl(const QString &code, FoodLookup &foods);
+// The last part of a Matvaretabellen page's address for a Norwegian food name (without the
+// " /No" marker): lower case, æ ø å and accents as plain letters, words joined by "-".
+QString NorwegianTablePageName(const QString &name);
 
 namespace ProductInfoHosts {
 inline QString dabas()
@@ -58,5 +63,13 @@ inline QString dabas()
 inline QString foodAgency()
 {
     return QStringLiteral("https://soknaringsinnehall.livsmedelsverket.se");
+}
+inline QString norwegianTable()
+{
+    return QStringLiteral("https://www.matvaretabellen.no");
+}
+inline QString danishTable()
+{
+    return QStringLiteral("https://frida.fooddata.dk");
 }
 } // namespace ProductInfoHosts

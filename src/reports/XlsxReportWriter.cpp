@@ -3,9 +3,14 @@
 #include "reports/ReportLayout.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <list>
+#include <optional>
 #include <vector>
 #include <xlsxwriter.h>
 
@@ -15,10 +20,44 @@ namespace {
 constexpr int GroupsPerSheet = 1000;
 // The rows the two pie charts stand on.
 constexpr int PieRows = 16;
-// Columns: the text or a bar's label, the bar, its percentage text, the recommendation; the
-// pies' data far to the right.
-constexpr lxw_col_t TextColumn = 0, BarColumn = 1, PercentColumn = 2, RecommendationColumn = 3;
-constexpr lxw_col_t PieDataColumn = 10;
+// Columns, as wide in pixels as the printed page's parts are in report pixels: the text or a
+// bar's label, the bar as a row of narrow cells (2.5 % each, so that 50, 100 and 150 % fall on a
+// cell's edge and 185 % fills the row), its percentage, the recommendation; the pies' data far to
+// the right. The bars are filled cells rather than data bars: every reader draws a fill edge to
+// edge, where a data bar's length and padding are the reader's own.
+constexpr lxw_col_t TextColumn = 0, BarColumn = 1;
+constexpr int BarCells = 74;
+constexpr double PercentPerCell = 2.5;
+constexpr lxw_col_t PercentColumn = BarColumn + BarCells, RecommendationColumn = PercentColumn + 1;
+constexpr lxw_col_t PieDataColumn = RecommendationColumn + 4;
+constexpr std::array<int, 3> MarkPercents{50, 100, 150};
+// A scale label stands centred over its mark, across this many bar cells.
+constexpr int ScaleLabelCells = 12;
+
+constexpr lxw_col_t barCellAt(int percent)
+{
+    return BarColumn + lxw_col_t(percent / PercentPerCell);
+}
+
+// The bar cells a percentage fills: a whole number of cells, at least one for any amount, cut at
+// the row's end.
+int filledCells(int percent)
+{
+    if (percent <= 0)
+        return 0;
+    return std::clamp(int(std::lround(percent / PercentPerCell)), 1, BarCells);
+}
+
+// The scale line over the bars ("50%  100%  150%  %av rek.  Rek."): its words after the marks'.
+std::optional<QStringList> scaleLineTail(const QString &text)
+{
+    static const QRegularExpression scale(QStringLiteral("^\\s*50%\\s+100%\\s+150%(.*)$"));
+    const QRegularExpressionMatch m = scale.match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    static const QRegularExpression gap(QStringLiteral("\\s{2,}"));
+    return m.captured(1).trimmed().split(gap, Qt::SkipEmptyParts);
+}
 
 class XlsxBuilder {
 public:
@@ -40,9 +79,26 @@ public:
         format_set_align(dateRule, LXW_ALIGN_RIGHT);
         format_set_bottom(dateRule, LXW_BORDER_THIN);
         format_set_bottom_color(dateRule, 0x808080);
-        percent = courier(9);
-        format_set_num_format(percent, "0");
         pieData = courier(9);
+        scaleLabel = courier(9);
+        format_set_align(scaleLabel, LXW_ALIGN_CENTER);
+        barFill = workbook_add_format(workbook);
+        format_set_bg_color(barFill, 0x0000FF);
+        format_set_pattern(barFill, LXW_PATTERN_SOLID);
+        format_set_bottom(barFill, LXW_BORDER_MEDIUM);
+        format_set_bottom_color(barFill, LXW_COLOR_WHITE);
+        format_set_top(barFill, LXW_BORDER_MEDIUM);
+        format_set_top_color(barFill, LXW_COLOR_WHITE);
+        barFillMark = workbook_add_format(workbook);
+        format_set_bg_color(barFillMark, 0x0000FF);
+        format_set_pattern(barFillMark, LXW_PATTERN_SOLID);
+        format_set_bottom(barFillMark, LXW_BORDER_MEDIUM);
+        format_set_bottom_color(barFillMark, LXW_COLOR_WHITE);
+        format_set_top(barFillMark, LXW_BORDER_MEDIUM);
+        format_set_top_color(barFillMark, LXW_COLOR_WHITE);
+        format_set_left(barFillMark, LXW_BORDER_THIN);
+        mark = workbook_add_format(workbook);
+        format_set_left(mark, LXW_BORDER_THIN);
     }
 
     bool build()
@@ -82,17 +138,15 @@ private:
         worksheet_set_paper(ws, 9); // A4
         worksheet_set_portrait(ws);
         worksheet_set_margins(ws, 0.5, 0.25, 0.25, 0.25);
-        worksheet_set_print_scale(ws, 95);
         worksheet_gridlines(ws, LXW_HIDE_ALL_GRIDLINES);
         worksheet_set_default_row(ws, 11.5, LXW_FALSE);
-        // Wide enough together for a whole line of the printout (92 characters of Courier New 9 pt,
-        // which flows over the empty cells beside it), and within an A4 page whether a unit is
-        // Excel's 7 pixels or LibreOffice's 0.078 inch; printed at 95 % for what fonts differ:
-        // the bar's label, the bar, its percentage and the recommendation.
-        worksheet_set_column(ws, TextColumn, TextColumn, 18, text);
-        worksheet_set_column(ws, BarColumn, BarColumn, 43.5, text);
-        worksheet_set_column(ws, PercentColumn, PercentColumn, 10, text);
-        worksheet_set_column(ws, RecommendationColumn, RecommendationColumn, 22, text);
+        // Printed one page wide: the column widths are in units of the reader's default font, so
+        // only a fit to the page width prints the same page count whatever fonts the reader has.
+        worksheet_fit_to_pages(ws, 1, 0);
+        worksheet_set_column_pixels(ws, TextColumn, TextColumn, 140, text);
+        worksheet_set_column_pixels(ws, BarColumn, PercentColumn - 1, 5, text);
+        worksheet_set_column_pixels(ws, PercentColumn, PercentColumn, 90, text);
+        worksheet_set_column_pixels(ws, RecommendationColumn, RecommendationColumn, 121, text);
         // The pies' data stays out of sight and out of the printout; the charts still show it.
         lxw_row_col_options hidden{};
         hidden.hidden = LXW_TRUE;
@@ -100,8 +154,6 @@ private:
 
         std::vector<lxw_row_t> breaks;
         lxw_row_t row = 0;
-        lxw_row_t firstBar = 0, lastBar = 0;
-        bool anyBar = false;
         for (int g = firstGroup; g < endGroup; ++g) {
             const ReportGroup &group = report.groups[std::size_t(g)];
             if (g > firstGroup)
@@ -116,16 +168,23 @@ private:
             ++row;
             for (const ReportItem &item : group.items) {
                 if (item.bar) {
-                    const BarShape shape = ShapeOf(item.bar->percent);
                     worksheet_write_string(ws, row, TextColumn, utf8(u' ' + item.bar->label.trimmed()), text);
-                    worksheet_write_number(ws, row, BarColumn, item.bar->percent, percent);
-                    worksheet_write_string(ws, row, PercentColumn, utf8(shape.percentLabel), text);
+                    barCells(ws, row, item.bar->percent);
+                    worksheet_write_string(ws, row, PercentColumn,
+                                           utf8(ShapeOf(item.bar->percent).percentLabel.trimmed()), text);
                     worksheet_write_string(ws, row, RecommendationColumn, utf8(item.bar->recommendation),
                                            text);
-                    if (!anyBar)
-                        firstBar = row;
-                    lastBar = row;
-                    anyBar = true;
+                } else if (const auto tail = scaleLineTail(item.text)) {
+                    // The scale's percentages stand at their marks, its other words over their columns.
+                    for (int p : MarkPercents)
+                        worksheet_merge_range(ws, row, barCellAt(p) - ScaleLabelCells / 2, row,
+                                              barCellAt(p) + ScaleLabelCells / 2 - 1,
+                                              utf8(QStringLiteral("%1%").arg(p)), scaleLabel);
+                    if (!tail->isEmpty())
+                        worksheet_write_string(ws, row, PercentColumn, utf8(tail->first()), text);
+                    if (tail->size() > 1)
+                        worksheet_write_string(ws, row, RecommendationColumn,
+                                               utf8(tail->mid(1).join(u' ')), text);
                 } else if (!item.text.isEmpty()) {
                     worksheet_write_string(ws, row, TextColumn, utf8(item.text), text);
                 }
@@ -141,25 +200,27 @@ private:
                     worksheet_write_string(ws, row++, TextColumn, utf8(line), text);
             }
         }
-        if (anyBar) {
-            // The bar of each percentage, as the printout draws it: full width at 185 %.
-            lxw_conditional_format bar{};
-            bar.type = LXW_CONDITIONAL_DATA_BAR;
-            bar.min_rule_type = LXW_CONDITIONAL_RULE_TYPE_NUMBER;
-            bar.min_value = 0;
-            bar.max_rule_type = LXW_CONDITIONAL_RULE_TYPE_NUMBER;
-            bar.max_value = 185;
-            bar.bar_color = 0x0000FF;
-            bar.bar_solid = LXW_TRUE;
-            bar.bar_no_border = LXW_TRUE;
-            worksheet_conditional_format_range(ws, firstBar, BarColumn, lastBar, BarColumn, &bar);
-        }
         if (!breaks.empty()) {
             breaks.push_back(0); // the list ends with a zero
             worksheet_set_h_pagebreaks(ws, breaks.data());
         }
         worksheet_print_area(ws, 0, TextColumn, std::max<lxw_row_t>(row, 1) - 1, RecommendationColumn);
         return true;
+    }
+
+    // A bar as its filled cells, with the thin marks at 50, 100 and 150 % drawn over and beside it.
+    void barCells(lxw_worksheet *ws, lxw_row_t row, int percent)
+    {
+        const int filled = filledCells(percent);
+        for (int i = 0; i < filled; ++i) {
+            const lxw_col_t c = BarColumn + lxw_col_t(i);
+            const bool atMark = std::find_if(MarkPercents.begin(), MarkPercents.end(),
+                                             [&](int p) { return barCellAt(p) == c; }) != MarkPercents.end();
+            worksheet_write_blank(ws, row, c, atMark ? barFillMark : barFill);
+        }
+        for (int p : MarkPercents)
+            if (barCellAt(p) >= BarColumn + lxw_col_t(filled))
+                worksheet_write_blank(ws, row, barCellAt(p), mark);
     }
 
     // The actual and the ideal pie as charts over their data, which stands beside them.
@@ -188,13 +249,10 @@ private:
         chart_title_set_name_font(c, &titleFont);
         chart_show_hidden_data(c);
         chart_legend_set_position(c, LXW_CHART_LEGEND_NONE);
-        const QString sheet = u'\'' + sheetName + u'\'';
-        auto range = [&](lxw_col_t column) {
-            const QString letters = QString(QChar(u'A' + column));
-            return utf8(
-                QStringLiteral("=%1!$%2$%3:$%2$%4").arg(sheet, letters).arg(row + 1).arg(row + count));
-        };
-        lxw_chart_series *series = chart_add_series(c, range(dataColumn), range(dataColumn + 1));
+        lxw_chart_series *series = chart_add_series(c, nullptr, nullptr);
+        const char *sheet = utf8(sheetName);
+        chart_series_set_categories(series, sheet, row, dataColumn, row + count - 1, dataColumn);
+        chart_series_set_values(series, sheet, row, dataColumn + 1, row + count - 1, dataColumn + 1);
         chart_series_set_labels(series);
         chart_series_set_labels_options(series, LXW_FALSE, LXW_TRUE, LXW_FALSE);
         chart_series_set_labels_percentage(series);
@@ -220,7 +278,8 @@ private:
     lxw_workbook *workbook;
     QString sheetName;
     lxw_format *text = nullptr, *title = nullptr, *headingFormat = nullptr, *dateFormat = nullptr;
-    lxw_format *rule = nullptr, *dateRule = nullptr, *percent = nullptr, *pieData = nullptr;
+    lxw_format *rule = nullptr, *dateRule = nullptr, *pieData = nullptr;
+    lxw_format *barFill = nullptr, *barFillMark = nullptr, *mark = nullptr, *scaleLabel = nullptr;
     // Texts handed to the library stay alive until the workbook is written.
     std::list<QByteArray> keep;
     std::list<lxw_chart_fill> fills;

@@ -104,11 +104,13 @@ private slots:
             << "553"
             << ProductInfoHosts::foodAgency() +
                    QStringLiteral("/Naringssok/Naringsamnen.aspx?livsmedelsId=553");
-        // The agency has pages for its own foods only.
-        QTest::newRow("Norwegian food of the national table") << "no01.063"
-                                                              << "";
-        QTest::newRow("Danish food of the national table") << "dk1"
-                                                           << "";
+        // The Norwegian and Danish foods open their own tables' pages.
+        QTest::newRow("Norwegian food of the national table")
+            << "no01.063" << ProductInfoHosts::norwegianTable() + QStringLiteral("/baconost-smorbar/");
+        QTest::newRow("Norwegian name with å") << "no06.525"
+                                               << ProductInfoHosts::norwegianTable() + QStringLiteral("/banan-ra/");
+        QTest::newRow("Danish food of the national table")
+            << "dk1" << ProductInfoHosts::danishTable() + QStringLiteral("/food/1");
         QTest::newRow("manufacturer with address") << "fab1"
                                                    << "http://www.example.se/produkt";
         QTest::newRow("manufacturer without address") << "fab2"
@@ -130,6 +132,8 @@ private slots:
                   makeFood(QStringLiteral("553"), QStringLiteral("Banan"), 1, 0, 20));
         foods.add(FoodRegister::Brasol100,
                   makeFood(QStringLiteral("no01.063"), QStringLiteral("Baconost, smørbar /No"), 15, 17, 0));
+        foods.add(FoodRegister::Brasol100,
+                  makeFood(QStringLiteral("no06.525"), QStringLiteral("Banan, rå /No"), 1, 0, 20));
         foods.add(FoodRegister::Brasol100,
                   makeFood(QStringLiteral("dk1"), QStringLiteral("Jordbær, rå /Dk"), 1, 0, 7));
         FoodRecord withWww = makeFood(QStringLiteral("fab1"), QStringLiteral("Pralin"), 5, 30, 60);

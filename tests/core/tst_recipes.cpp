@@ -442,6 +442,38 @@ private slots:
         }
     }
 
+    void deliveredRecipesGiveAPortionADietitianWouldServe()
+    {
+        // Energy per portion by kind of dish. A main ingredient weighed at the wrong unit or with its
+        // bone shows as a portion far outside what such a dish gives.
+        const QHash<QString, std::pair<double, double>> kcalRange{
+            {QStringLiteral("Kött"), {250, 850}},        {QStringLiteral("Fisk"), {250, 850}},
+            {QStringLiteral("Fågel"), {250, 850}},       {QStringLiteral("Vegetariskt"), {200, 750}},
+            {QStringLiteral("Soppa"), {150, 650}},       {QStringLiteral("Gröt"), {120, 450}},
+            {QStringLiteral("Tillbehör"), {100, 400}},   {QStringLiteral("Bakning"), {250, 650}},
+            {QStringLiteral("Efterrätt"), {150, 500}},
+        };
+        const auto delivered = RecipeTables::deliveredRecipes();
+        QVERIFY2(delivered, qPrintable(delivered.message));
+        FoodRegisters national;
+        TemporaryProgramFolder folder;
+        QVERIFY(national.open(Places::portable(folder.path())).ok);
+        for (const RecipeTables::DeliveredRecipe &r : *delivered) {
+            QVERIFY2(kcalRange.contains(r.group1), qPrintable(r.title + u' ' + r.group1));
+            double kcal = 0;
+            for (const RecipeIngredients::Entry &e : RecipeIngredients::Parse(r.ingredients)) {
+                const FoodRecord *food = national.find(FoodRegister::Brasol100, e.code);
+                QVERIFY2(food, qPrintable(r.title + u' ' + e.code));
+                const double grams = RecipeIngredients::SplitAmount(e.amount).grams.toDouble();
+                kcal += grams * food->nutrients[Nutrient::index(Nutrient::EnergyKcal)] / 100.0;
+            }
+            const double perPortion = kcal / r.portions;
+            const auto [low, high] = kcalRange.value(r.group1);
+            QVERIFY2(perPortion >= low && perPortion <= high,
+                     qPrintable(QStringLiteral("%1: %2 kcal").arg(r.title).arg(perPortion, 0, 'f', 0)));
+        }
+    }
+
     void deliveredRecipesGoOnlyIntoAnEmptyGeneralRegister()
     {
         const auto delivered = RecipeTables::deliveredRecipes();

@@ -250,6 +250,33 @@ private slots:
         QCOMPARE(row.unitText.toString(), QStringLiteral("msk"));
     }
 
+    void dryLegumesAndUncookedRiceWeighAsDryFoods()
+    {
+        // Their groups' defaults are for chopped raw vegetables and cooked rice; a recipe's "5 dl dried
+        // peas" or "2 dl grötris" must weigh what the dry food weighs.
+        QSqlQuery q(registers.database().connection());
+        const Status s = Sql::exec(
+            q,
+            QStringLiteral("SELECT Kod, Livsmedel, Portionsstorlek, enhet1, port1, enhet2, port2, enhet3, port3, "
+                           "enhet4, port4 FROM brasol100 WHERE Kod GLOB '[0-9]*' AND ((Grupp1 = ? AND Livsmedel "
+                           "LIKE '%torkade') OR (Grupp1 = ? AND Livsmedel LIKE 'Ris %okokt%'))"),
+            {QStringLiteral("Grönsaker, baljväxter, svamp"), QStringLiteral("Pasta, ris, gryn")});
+        QVERIFY2(s.ok, qPrintable(s.message));
+        int seen = 0;
+        while (q.next()) {
+            ++seen;
+            const QString name = q.value(1).toString();
+            QVERIFY2(q.value(2).toDouble() <= 90, qPrintable(name));
+            double dl = 0;
+            for (int k = 0; k < 4; ++k)
+                if (q.value(3 + 2 * k).toString() == u"dl")
+                    dl = q.value(4 + 2 * k).toDouble();
+            const double least = name.contains(u"snabb") ? 45 : 75;
+            QVERIFY2(dl >= least, qPrintable(QStringLiteral("%1: dl %2 g").arg(name).arg(dl)));
+        }
+        QVERIFY(seen >= 15);
+    }
+
     void noFoodWithoutAPortion()
     {
         QSqlDatabase db = registers.database().connection();

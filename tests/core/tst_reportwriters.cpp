@@ -10,9 +10,12 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
+#include <map>
 
 namespace {
 
@@ -80,6 +83,91 @@ void verifyHoldsTheReport(const QString &text, const Printed &p, const char *kin
     }
 }
 
+
+// The drawn cells of a workbook's first sheet as a reader sees them: per row, the columns with a
+// solid fill and those with a line on their left edge; and the columns the scale labels centre on.
+struct SheetDrawing {
+    std::map<int, std::vector<int>> filled, leftLines; // row → columns
+    std::map<QString, double> labelCentre;               // "50%" → column of its centre's left edge
+};
+
+int columnOf(const QString &ref)
+{
+    int c = 0;
+    for (QChar ch : ref) {
+        if (!ch.isLetter())
+            break;
+        c = c * 26 + (ch.unicode() - u'A' + 1);
+    }
+    return c - 1;
+}
+
+SheetDrawing drawingOf(const QByteArray &styles, const QByteArray &sheet, const QByteArray &strings)
+{
+    // styles.xml: which fills are solid, which borders have a left line, and each cell format's pair.
+    std::vector<bool> solidFill, leftBorder;
+    std::vector<std::pair<int, int>> xf;
+    {
+        QXmlStreamReader x(styles);
+        QString section;
+        while (!x.atEnd()) {
+            if (x.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            const QString n = x.name().toString();
+            if (n == u"fills" || n == u"borders" || n == u"cellXfs" || n == u"cellStyleXfs")
+                section = n;
+            else if (n == u"fill" && section == u"fills")
+                solidFill.push_back(false);
+            else if (n == u"patternFill" && section == u"fills")
+                solidFill.back() = x.attributes().value(QLatin1String("patternType")) == u"solid";
+            else if (n == u"border" && section == u"borders")
+                leftBorder.push_back(false);
+            else if (n == u"left" && section == u"borders")
+                leftBorder.back() = !x.attributes().value(QLatin1String("style")).isEmpty();
+            else if (n == u"xf" && section == u"cellXfs")
+                xf.emplace_back(x.attributes().value(QLatin1String("fillId")).toInt(), x.attributes().value(QLatin1String("borderId")).toInt());
+        }
+    }
+    QStringList shared;
+    {
+        QXmlStreamReader x(strings);
+        while (!x.atEnd())
+            if (x.readNext() == QXmlStreamReader::StartElement && x.name() == u"t")
+                shared << x.readElementText();
+    }
+    SheetDrawing d;
+    std::map<QString, QString> merges; // first cell → last cell
+    std::map<QString, QString> textAt;  // cell → its shared string
+    QXmlStreamReader x(sheet);
+    while (!x.atEnd()) {
+        if (x.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (x.name() == u"mergeCell") {
+            const QStringList ends = x.attributes().value(QLatin1String("ref")).toString().split(u':');
+            merges[ends.first()] = ends.last();
+        } else if (x.name() == u"c") {
+            const QString ref = x.attributes().value(QLatin1String("r")).toString();
+            const int row = ref.mid(ref.indexOf(QRegularExpression(QStringLiteral("[0-9]")))).toInt();
+            const int s = x.attributes().value(QLatin1String("s")).toInt();
+            const bool isString = x.attributes().value(QLatin1String("t")) == u"s";
+            if (s > 0 && s < int(xf.size())) {
+                if (solidFill.at(std::size_t(xf[std::size_t(s)].first)))
+                    d.filled[row].push_back(columnOf(ref));
+                if (leftBorder.at(std::size_t(xf[std::size_t(s)].second)))
+                    d.leftLines[row].push_back(columnOf(ref));
+            }
+            if (isString) {
+                x.readNextStartElement();
+                if (x.name() == u"v")
+                    textAt[ref] = shared.value(x.readElementText().toInt());
+            }
+        }
+    }
+    for (const auto &[first, last] : merges)
+        if (textAt.count(first))
+            d.labelCentre[textAt[first]] = (columnOf(first) + columnOf(last) + 1) / 2.0;
+    return d;
+}
 } // namespace
 
 class TestReportWriters : public QObject {
@@ -141,6 +229,47 @@ private slots:
         QVERIFY(raw.contains("Courier New"));
     }
 
+    void xlsxBarsEndOnTheirScale()
+    {
+        const ReportFixture f;
+        const Printed p = printAll(f);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("utskrift.xlsx"));
+        QVERIFY(MakeReportWriter(ReportFormat::Xlsx)->write(p.printout.report, file).ok);
+        auto part = [&](const char *name) {
+            return run(QStringLiteral("unzip"), {QStringLiteral("-p"), file, QString::fromLatin1(name)});
+        };
+        const SheetDrawing d =
+            drawingOf(part("xl/styles.xml"), part("xl/worksheets/sheet1.xml"), part("xl/sharedStrings.xml"));
+        // The scale's labels stand evenly, and where 0 % falls follows from them.
+        QVERIFY(d.labelCentre.count(QStringLiteral("50%")) && d.labelCentre.count(QStringLiteral("100%")) &&
+                d.labelCentre.count(QStringLiteral("150%")));
+        const double m50 = d.labelCentre.at(QStringLiteral("50%")), m100 = d.labelCentre.at(QStringLiteral("100%")),
+                     m150 = d.labelCentre.at(QStringLiteral("150%"));
+        QCOMPARE(m150 - m100, m100 - m50);
+        const double cellsPerPercent = (m100 - m50) / 50, origin = m50 - 50 * cellsPerPercent;
+        std::vector<int> percents;
+        for (const ReportGroup &g : p.printout.report.groups)
+            for (const ReportItem &item : g.items)
+                if (item.bar)
+                    percents.push_back(item.bar->percent);
+        // Every bar line carries the three marks under the labels, and its bar runs from 0 % to its
+        // percentage on the same scale (to the nearest cell; cut at 185 %).
+        QCOMPARE(d.leftLines.size(), percents.size());
+        std::size_t i = 0;
+        for (const auto &[row, lines] : d.leftLines) {
+            for (double m : {m50, m100, m150})
+                QVERIFY2(std::find(lines.begin(), lines.end(), int(m)) != lines.end(), qPrintable(QString::number(row)));
+            const int percent = percents[i++];
+            const std::vector<int> cells = d.filled.count(row) ? d.filled.at(row) : std::vector<int>{};
+            const double wanted = std::min(percent, 185) * cellsPerPercent;
+            QVERIFY2(std::abs(double(cells.size()) - wanted) <= 0.5 || (percent > 0 && cells.size() == 1),
+                     qPrintable(QStringLiteral("%1 %: %2 cells").arg(percent).arg(cells.size())));
+            for (std::size_t k = 0; k < cells.size(); ++k)
+                QCOMPARE(cells[k], int(origin) + int(k));
+        }
+    }
+
     void xlsxHoldsTheTextTheNumbersAndTheCharts()
     {
         const ReportFixture f;
@@ -160,9 +289,9 @@ private slots:
             .replace(QStringLiteral("&lt;"), QStringLiteral("<"));
         plain.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
         verifyHoldsTheReport(plain, p, "xlsx");
-        // The percentage as a number of its own, with a data bar over the bar column.
-        QVERIFY(sheet.contains(QStringLiteral("<v>667</v>")));
-        QVERIFY(sheet.contains(QStringLiteral("dataBar")));
+        // One page wide whatever the reader's fonts, however long.
+        QVERIFY(sheet.contains(QStringLiteral("<pageSetUpPr fitToPage=\"1\"/>")));
+        QVERIFY(sheet.contains(QStringLiteral("fitToHeight=\"0\"")));
         // A page break before each group after the first.
         QVERIFY(sheet.contains(
             QStringLiteral("<rowBreaks count=\"%1\"").arg(p.printout.report.groups.size() - 1)));

@@ -62,7 +62,8 @@ inline QHash<QString, QWidget *> OpenEveryWindow(TForm1 &w, ProgramState &state)
     const std::pair<const char *, const char *> fromWindows[] = {{"TFormDygn", "ButtonVisaInsulin"},
                                                                  {"TFormDygn", "ButtonVisaBlodsocker"},
                                                                  {"TFormDygn", "CheckBoxKolhberakning"},
-                                                                 {"TFormForskning", "ButtonVisaResultat"}};
+                                                                 {"TFormForskning", "ButtonVisaResultat"},
+                                                                 {"TFormsiffror", "ButtonGodaRad"}};
     for (const auto &[window, control] : fromWindows)
         if (auto *owner = w.findChild<QWidget *>(QString::fromLatin1(window)))
             if (auto *button = owner->findChild<QAbstractButton *>(QString::fromLatin1(control)))

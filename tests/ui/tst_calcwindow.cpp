@@ -1,5 +1,6 @@
 #include "app/ProgramState.h"
 #include "app/ui/TForm1.h"
+#include "app/ui/TFormTips.h"
 #include "calc/RowEditing.h"
 #include "calc/ui/BarChartView.h"
 #include "calc/ui/MealGridEditor.h"
@@ -35,6 +36,7 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
 #include <QValueAxis>
@@ -546,6 +548,10 @@ private slots:
         Fixture f;
         f.w->SelectMeal(5);
         QVERIFY(f.w->MemoStapel->isVisible());
+        // It stands in the plot area, not over the nutrient names beside it.
+        QTRY_VERIFY(f.w->MemoStapel->geometry().left() >= f.w->ChartStapel->chart()->plotArea().left());
+        QVERIFY(f.w->MemoStapel->geometry().right() <= f.w->ChartStapel->chart()->plotArea().right());
+        saveScreenshot(*f.w, QStringLiteral("calc_share_memo"));
         f.w->SelectMeal(0);
         QVERIFY(!f.w->MemoStapel->isVisible());
         QVERIFY(f.w->ChartStapel->chart()->title().startsWith(
@@ -639,6 +645,38 @@ private slots:
         auto *circle = f.w->findChild<TFormEnergiCirkel *>(QStringLiteral("TFormEnergiCirkel"));
         QCOMPARE(circle->Chart1->chart()->title(), QStringLiteral("Bröd"));
         QCOMPARE(circle->PieSeries1->count(), 3);
+    }
+
+    // The numbers view leads to the advice for the period's intake, against the norm.
+    void adviceForThePeriodFromTheNumbersView()
+    {
+        Fixture f;
+        f.doubleClick(0);
+        f.button("ButtonVisaSiffror")->click();
+        auto *numbersView = f.w->findChild<TFormsiffror *>(QStringLiteral("TFormsiffror"));
+        QCOMPARE(numbersView->ButtonGodaRad->text(), QStringLiteral("Goda råd"));
+        numbersView->ButtonGodaRad->click();
+        auto *tips = f.w->findChild<TFormTips *>(QStringLiteral("TFormTips"));
+        QVERIFY(tips && tips->isVisible());
+        QCOMPARE(tips->windowTitle(), QStringLiteral("Goda råd"));
+        // One slice of bread is far below 2000 kcal: the delivered text for a very low energy
+        // intake, under a heading with the amount and its share.
+        const int kcal = qRound(f.state.results->PeriodAverage[Nutrient::index(Nutrient::EnergyKcal)]);
+        QVERIFY(kcal > 0 && kcal < 1000);
+        const QString shown = tips->MemoRad->toPlainText();
+        QVERIFY2(shown.contains(QStringLiteral("Energi: %1 kcal, %2 % av rekommendationen – mycket lågt intag")
+                                    .arg(kcal)
+                                    .arg(qRound(kcal * 100.0 / 2000))),
+                 qPrintable(shown));
+        QVERIFY(shown.contains(QStringLiteral("Ditt energiintag är mycket lågt")));
+        // The norm's 100 g of protein against the bread's protein is very low too; a second
+        // slice refreshes the shown window.
+        QVERIFY(shown.contains(QStringLiteral("Ditt proteinintag är mycket lågt")));
+        f.row(1).grams = 6000;
+        f.w->Recalculate();
+        QVERIFY(tips->MemoRad->toPlainText().contains(QStringLiteral("Energi:")));
+        QVERIFY(!tips->MemoRad->toPlainText().contains(QStringLiteral("Ditt energiintag är mycket lågt")));
+        saveScreenshot(*tips, QStringLiteral("calc_advice"));
     }
 
     // Headings and amounts are shown whole, and the views carry their own captions.

@@ -20,6 +20,7 @@
 #include "widgets/StringGrid.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -27,6 +28,7 @@
 #include <QListView>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
 #include <optional>
@@ -348,6 +350,28 @@ private slots:
         QCOMPARE(book->StringGridMaltid->Cells(0, 2), QStringLiteral("Ett:"));
     }
 
+    void theBigRecipeTableShowsWholeTitles()
+    {
+        Started s;
+        Recipe recipe;
+        recipe.title = QStringLiteral("Havregrynsgröt på mjölk, tesked honung och färska blåbär");
+        recipe.group1 = QStringLiteral("Gröt");
+        recipe.ingredients = QStringLiteral("0!0/0@port;");
+        QVERIFY(RecipeTable::Save(*s.state.registers, RecipeRegister::Own, recipe, false, true).ok);
+        TFormKokbok *book = s.openCookbook();
+        book->findChild<QPushButton *>(QStringLiteral("ButtonStor"))->click();
+        auto *big = s.w->findChild<QWidget *>(QStringLiteral("TFormReceptTabStor"));
+        QVERIFY(big && big->isVisible());
+        auto *grid = big->findChild<QTableView *>(QStringLiteral("DBGrid1"));
+        QApplication::processEvents();
+        // The title column is the wide one, wide enough for the title on one line.
+        const int titleWidth = grid->fontMetrics().horizontalAdvance(recipe.title);
+        QVERIFY2(grid->columnWidth(0) >= titleWidth,
+                 qPrintable(QStringLiteral("%1 < %2").arg(grid->columnWidth(0)).arg(titleWidth)));
+        QVERIFY(grid->columnWidth(0) > grid->columnWidth(1) && grid->columnWidth(0) > grid->columnWidth(2));
+        saveScreenshot(*big, QStringLiteral("cookbook_big_table"));
+    }
+
     void theRecipeListingCutsLongTitles()
     {
         Started s;
@@ -358,7 +382,12 @@ private slots:
         QVERIFY(RecipeTable::Save(*s.state.registers, RecipeRegister::Own, recipe, false, true).ok);
         TFormKokbok *book = s.openCookbook();
         QVERIFY(book->ButtonSkrivRegisterClick());
-        QVERIFY(Dialogs::lastMessage().startsWith(QStringLiteral("1 recept utskrivna")));
+        QVERIFY2(Dialogs::lastMessage().startsWith(QStringLiteral("1 recept utskrivna")),
+                 qPrintable(Dialogs::lastMessage()));
+        // The message names the file as it is written, in its folder.
+        QVERIFY2(Dialogs::lastMessage().contains(
+                     QDir::toNativeSeparators(s.folder.filePath(QStringLiteral("receptutskrift.txt")))),
+                 qPrintable(Dialogs::lastMessage()));
         QFile file(s.folder.filePath(QStringLiteral("receptutskrift.txt")));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QList<QByteArray> lines = file.readAll().split('\n');

@@ -173,8 +173,32 @@ private slots:
         QCOMPARE(foodLines(*w.ListBoxLivsModel), QStringList{QStringLiteral("Torsk")});
         QTest::qWait(600);
         QCOMPARE(fills, 1);
-        // Quick search does not take the text as the last search.
-        QCOMPARE(state.search.LastSearchText, QString());
+        // The list shows the quick search's hits, so its text is the last search.
+        QCOMPARE(state.search.LastSearchText, QStringLiteral("tor"));
+    }
+
+    void dabasRefillsTheListAQuickSearchFilled()
+    {
+        TemporaryProgramFolder folder;
+        writeStandardRegisters(folder);
+        ProgramState state;
+        TForm1 w(state);
+        QVERIFY(w.FormCreate(folder.path()).ok);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.Edit1->clear();
+        QVERIFY(w.CheckBoxSnabbSok->isChecked());
+        QTest::keyClicks(w.Edit1, QStringLiteral("banan"));
+        QTRY_VERIFY_WITH_TIMEOUT(!w.Timer1->isActive(), 3000);
+        const QStringList before = foodLines(*w.ListBoxLivsModel);
+        QVERIFY(!before.isEmpty());
+        QTest::mouseClick(w.CheckBoxDabas, Qt::LeftButton);
+        // The same search again, with the Dabas section; never "Ingen träff på".
+        const QStringList after = foodLines(*w.ListBoxLivsModel);
+        QCOMPARE(after, before);
+        QVERIFY(w.ListBoxLivsModel->visible().contains(QString::fromUtf16(HeaderDabas.visible)));
+        QVERIFY(!w.ListBoxLivsModel->visible().join(u' ').contains(QString::fromUtf16(NoHitText).trimmed()));
+        QTRY_VERIFY_WITH_TIMEOUT(state.app.DabasLoaded, 5000);
     }
 
     void enterWithoutQuickSearch()

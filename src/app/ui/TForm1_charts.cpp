@@ -35,6 +35,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QValueAxis>
+#include <algorithm>
 
 namespace {
 
@@ -131,6 +132,12 @@ void TForm1::buildCalculationControls(QWidget *central, QVBoxLayout *middle, QVB
     MemoStapel->setReadOnly(true);
     MemoStapel->setGeometry(20, 60, 300, 70);
     MemoStapel->setVisible(false);
+    // Inside the plot area at its right edge, clear of the nutrient names along the left axis
+    // (the bars it explains are empty, so it hides nothing).
+    connect(ChartStapel->chart(), &QChart::plotAreaChanged, MemoStapel, [this](const QRectF &plot) {
+        const int width = std::min(300, std::max(120, int(plot.width()) - 16));
+        MemoStapel->setGeometry(int(plot.right()) - width - 8, int(plot.top()) + 8, width, 70);
+    });
 
     auto *pies = new QHBoxLayout;
     ChartEnergi = pieChart(central, "ChartEnergi", "PieSeries1");

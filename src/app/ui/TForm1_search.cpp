@@ -279,7 +279,10 @@ bool TForm1::Edit1KeyPress(QKeyEvent *event)
 void TForm1::Timer1Timer()
 {
     Timer1->stop();
-    FillSearchList(Edit1->text());
+    // The list now shows this text's hits: ticking DABAS refills it with the same text.
+    const QString text = Edit1->text();
+    FillSearchList(text);
+    state.search.LastSearchText = text;
 }
 
 void TForm1::CheckBoxSnabbSokClick()

@@ -3,6 +3,7 @@
 #include "analyses/ui/DayProfileTools.h"
 #include "app/ProgramState.h"
 #include "app/ui/ShellCommands.h"
+#include "app/ui/TFormTips.h"
 #include "app/ui/TForm1.h"
 #include "calc/ui/MealGridEditor.h"
 #include "calc/ui/ResultViewCommands.h"
@@ -61,6 +62,7 @@ void TForm1::installSubsystems()
     InstallNormCommands(*shell, state);
     InstallNormBuilderCommands(*shell, state);
     InstallResultViews(*shell, state);
+    InstallAdviceView(*shell, state);
     InstallFoodInfoCommands(*shell, state);
     InstallAnalysisCommands(*shell, state);
     InstallDayProfile(*shell, state);

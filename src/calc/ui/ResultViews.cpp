@@ -15,6 +15,7 @@
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -96,6 +97,10 @@ TFormsiffror::TFormsiffror(const TextTable &texts, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     StringGrid1 = makeGrid(this, 6);
     layout->addWidget(StringGrid1);
+    // The advice for the period's intake, in a window of the program's own.
+    ButtonGodaRad = new QPushButton(this);
+    ButtonGodaRad->setObjectName(QStringLiteral("ButtonGodaRad"));
+    layout->addWidget(ButtonGodaRad, 0, Qt::AlignLeft);
     resize(720, 520);
     KeepWindowTexts(this, texts);
 }

@@ -7,6 +7,7 @@ class TextTable;
 class QChartView;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
 class QPieSeries;
 class StringGrid;
 
@@ -27,6 +28,7 @@ public:
     explicit TFormsiffror(const TextTable &texts, QWidget *parent = nullptr);
     void fill(const ProgramState &state, const ResultViewContext &context);
     StringGrid *StringGrid1;
+    QPushButton *ButtonGodaRad;
 };
 
 // "Per kg kroppsvikt": the same amounts per kg of body weight.

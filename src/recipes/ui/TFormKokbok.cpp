@@ -535,14 +535,15 @@ bool TFormKokbok::ButtonSkrivRegisterClick()
         return false;
     const QStringList lines =
         RecipeBrowse::RegisterListing(*Table, QDate::currentDate().toString(Qt::ISODate));
-    const QString dir = state.app.places.documentsFolder();
-    if (Status s = TextFile::writeLines(QDir(dir).filePath(QStringLiteral("receptutskrift.txt")), lines);
-        !s) {
+    const QString path = QDir(state.app.places.documentsFolder()).filePath(QStringLiteral("receptutskrift.txt"));
+    if (Status s = TextFile::writeLines(path, lines); !s) {
         Dialogs::information(this, s.message);
         return false;
     }
-    Dialogs::information(this, QString::number(Table->rowCount()) +
-                                   state.texts.text(u"TFormKokbok.RegisterWritten"));
+    // The message names the file as written, where it was written.
+    Dialogs::information(this, state.texts.text(u"TFormKokbok.RegisterWritten")
+                                   .arg(Table->rowCount())
+                                   .arg(QDir::toNativeSeparators(path)));
     return true;
 }
 

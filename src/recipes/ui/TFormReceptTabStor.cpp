@@ -24,10 +24,10 @@ TFormReceptTabStor::TFormReceptTabStor(Shell &shellRef, ProgramState &programSta
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1->verticalHeader()->setVisible(false);
-    DBGrid1->horizontalHeader()->setStretchLastSection(true);
     if (state.registers) {
         Table = new RecipeListModel(*state.registers, RecipeRegister::Own, this);
         DBGrid1->setModel(Table);
+        DBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
         connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
             if (Status s = Table->setOrder(RecipeOrder(std::clamp(c, 0, 2))); !s)
                 Dialogs::information(this, s.message);
@@ -55,6 +55,9 @@ void TFormReceptTabStor::RefreshTable()
         return;
     if (Status s = Table->setOrder(RecipeOrder::Title); !s)
         Dialogs::information(this, s.message);
+    // The table is there to read the titles: they take the spare width, the groups what they need.
+    if (Table->columnCount() > 0)
+        DBGrid1->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     applyHeadings();
 }
 
