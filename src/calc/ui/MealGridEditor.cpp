@@ -498,6 +498,7 @@ void MealGridEditor::ListBoxVikterClick(QListWidgetItem *item)
         return;
     if (ListBoxVikter->row(item) == 0) { // the name only closes the list
         ListBoxVikter->hide();
+        StringGridMaltid->setFocus(Qt::OtherFocusReason);
         return;
     }
     if (!RowEditing::ApplyUnitEntry(parts.computation.currentMeal()[row], item->text()))
