@@ -49,14 +49,15 @@ int DistanceToBeginning(QStringView word, QStringView name, int limit)
         return far;
     // Rows over the word's letters, columns over the name's; only cells within `limit` of the
     // diagonal can stay within the limit, so the others are left at "too far".
+    // Only the columns up to m are ever read, so only they are filled.
     std::array<int, Longest + 10> rows[3];
     for (auto &row : rows)
-        row.fill(far);
+        std::fill_n(row.begin(), m + 1, far);
     auto *before = &rows[0], *previous = &rows[1], *current = &rows[2];
     for (qsizetype j = 0; j <= std::min<qsizetype>(m, limit); ++j)
         (*previous)[j] = int(j);
     for (qsizetype i = 1; i <= n; ++i) {
-        current->fill(far);
+        std::fill_n(current->begin(), m + 1, far);
         (*current)[0] = i <= limit ? int(i) : far;
         const qsizetype from = std::max<qsizetype>(1, i - limit);
         const qsizetype to = std::min<qsizetype>(m, i + limit);

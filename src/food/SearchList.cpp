@@ -103,6 +103,21 @@ struct Nearness {
 // the name.
 std::optional<Nearness> nearness(const QList<QStringView> &words, const QString &foldedName)
 {
+    // A quick refusal before the edit distances: a word within `limit` edits of the beginning of
+    // a word of the name has all but at most `limit` of its letters somewhere in the name.
+    quint32 lettersInName = 0;
+    for (const QChar c : foldedName)
+        if (c >= u'A' && c <= u'Z')
+            lettersInName |= 1u << (c.unicode() - u'A');
+    for (const QStringView word : words) {
+        qsizetype missing = 0;
+        for (const QChar c : word)
+            if (c >= u'A' && c <= u'Z' && !(lettersInName & (1u << (c.unicode() - u'A'))))
+                ++missing;
+        if (missing > allowedEdits(word.size()))
+            return std::nullopt;
+    }
+
     Nearness total;
     for (const QStringView word : words) {
         const int limit = allowedEdits(word.size());
