@@ -1,6 +1,8 @@
 // Costs of the food search: loading the name lists, and one search with the list's refresh over
 // the whole national table (Swedish, Norwegian and Danish foods) and a Dabas list of 11,000
-// products.
+// products (the delivered Dabas register, or made-up products while it is delivered empty).
+// The goal is under 5 ms a search, for the folded searches and for a search that finds nothing
+// and offers the nearest names.
 #include "BenchTimer.h"
 #include "food/FoodNameLists.h"
 #include "food/RegisterDatabase.h"
@@ -72,7 +74,19 @@ int main(int argc, char *argv[])
                     lists = LoadStartupNameLists(db).lists;
                 });
     QTextStream(stdout) << "national list: " << lists.national.count() << " foods\n";
-    lists.dabas = generatedDabas(lists.national);
+
+    {
+        RegisterDatabase registers;
+        if (registers.open(Places::portable(work.path()))) {
+            QSqlDatabase db = registers.connection();
+            lists.dabas = LoadFoodNameList(db, QStringLiteral("dabas"), true).list;
+        }
+    }
+    const bool madeUp = lists.dabas.count() == 0;
+    if (madeUp)
+        lists.dabas = generatedDabas(lists.national);
+    QTextStream(stdout) << "Dabas list: " << lists.dabas.count() << (madeUp ? " made-up" : " delivered")
+                        << " products\n";
 
     {
         RegisterDatabase registers;
@@ -83,14 +97,17 @@ int main(int argc, char *argv[])
             insert.prepare(
                 QStringLiteral("INSERT INTO dabas (Kod, Livsmedel, Portionsstorlek, Enhet, Grupp1) "
                                "VALUES (?, ?, 100, 'g', ?)"));
+            // The made-up products go into the register too, so that their loading is measured.
             for (const FoodListEntry &e : lists.dabas.entries) {
+                if (!madeUp)
+                    break;
                 insert.addBindValue(e.code);
                 insert.addBindValue(e.name);
                 insert.addBindValue(e.group);
                 insert.exec();
             }
             db.commit();
-            benchMedian(QStringLiteral("Dabas name list (11,000 products)"), 11,
+            benchMedian(QStringLiteral("Dabas name list (%1 products)").arg(lists.dabas.count()), 11,
                         [&] { LoadFoodNameList(db, QStringLiteral("dabas"), true); });
         }
     }
@@ -107,8 +124,12 @@ int main(int argc, char *argv[])
     options.norwegian = true;
     options.danish = true;
     options.dabas = true;
+    // Plain, folded ("mjolk", "smor", " mjölk "), two words, and two that find nothing: one with
+    // nearest names to offer ("kyklng") and one without ("xqzvw").
     for (const QString &text :
-         {QStringLiteral("a"), QStringLiteral("mj"), QStringLiteral("ost"), QStringLiteral("mjölk fett")}) {
+         {QStringLiteral("a"), QStringLiteral("mj"), QStringLiteral("ost"), QStringLiteral("mjölk fett"),
+          QStringLiteral("mjolk"), QStringLiteral("smor"), QStringLiteral(" mjölk "), QStringLiteral("creme fraiche"),
+          QStringLiteral("kyklng"), QStringLiteral("xqzvw")}) {
         int hits = 0;
         benchMedian(QStringLiteral("FillSearchList \"%1\" and the list's refresh").arg(text), 51, [&] {
             hits = FillSearchList(lists, text, options, model);

@@ -1,4 +1,5 @@
 #include "app/StartupConfig.h"
+#include "base/TextTable.h"
 #include "cli/Commands.h"
 #include "food/FoodNameLists.h"
 #include "food/RegisterDatabase.h"
@@ -42,8 +43,10 @@ int SearchCommand(const QStringList &args, QTextStream &out, QTextStream &err)
     ReadStartCountry(places, app);
     TickCountryBox(app.CountryCode, options);
 
+    // The list's lines as the Swedish window shows them.
+    const TextTable texts;
     SearchListModel list;
-    const int hits = FillSearchList(load.lists, words.first(), options, list);
+    const int hits = FillSearchList(load.lists, words.first(), options, list, SearchTextsOf(texts));
     for (int i = 0; i < list.count(); ++i)
         out << list.visibleAt(i) << '\t' << list.twinAt(i) << '\n';
     out << hits << '\n';

@@ -1,5 +1,6 @@
 #include "food/FoodNameLists.h"
 
+#include "food/FoldedText.h"
 #include "food/FoodGroups.h"
 #include "food/FoodRegisters.h"
 #include "food/RegisterChanges.h"
@@ -46,6 +47,7 @@ void FinishEntry(FoodListEntry &entry)
     if (entry.name.size() > NameLength)
         entry.name.truncate(NameLength);
     entry.upperName = entry.name.toUpper();
+    entry.foldedName = FoldForSearch(entry.name);
     entry.twin = MakeTwinLine(entry.name, entry.code, entry.portion, entry.unit);
     entry.reserved = entry.upperName == u"RESERV";
     entry.discontinued = entry.upperName.contains(u"UTGÅ");

@@ -18,7 +18,8 @@ struct FoodListEntry {
     QString group;     // `Grupp1` (national table and Dabas only)
     int foodGroup = 0; // `Grupp2` as a food group 1 to 10 (national table only), else 0
 
-    QString upperName;         // the name in upper case, as every match compares it
+    QString upperName;         // the name in upper case, as the exclusion rules read it
+    QString foldedName;        // upper case with accents folded (FoldForSearch), as the search compares it
     QString twin;              // name + "{" + code + "}" + portion + "@" + unit
     bool reserved = false;     // the name is "RESERV" (a placeholder row)
     bool discontinued = false; // the name contains "UTGÅ"

@@ -1,6 +1,12 @@
 #include "food/SearchList.h"
 
+#include "base/TextTable.h"
+#include "food/FoldedText.h"
 #include "food/SearchListModel.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -42,7 +48,8 @@ bool holds(const QString &name, const QString &text)
 }
 
 struct Query {
-    QString whole; // S
+    QString upper; // S as typed, for the no-hit line
+    QString whole; // S folded
     bool twoWords = false;
     QString first;  // W1
     QString second; // W2
@@ -53,16 +60,16 @@ void scan(const FoodNameList &list, Section section, const Query &q, const Searc
 {
     const auto &entries = list.entries;
     for (const FoodListEntry &e : entries) {
-        if (!beginsWith(e.upperName, q.whole) || excluded(e, section, options))
+        if (!beginsWith(e.foldedName, q.whole) || excluded(e, section, options))
             continue;
         model.append(e.name, e.twin);
         ++hits;
     }
     for (const FoodListEntry &e : entries) {
-        if (beginsWith(e.upperName, q.whole))
+        if (beginsWith(e.foldedName, q.whole))
             continue;
-        const bool match = q.twoWords ? holds(e.upperName, q.first) && holds(e.upperName, q.second)
-                                      : holds(e.upperName, q.whole);
+        const bool match = q.twoWords ? holds(e.foldedName, q.first) && holds(e.foldedName, q.second)
+                                      : holds(e.foldedName, q.whole);
         if (!match || excluded(e, section, options))
             continue;
         model.append(e.name, e.twin);
@@ -75,13 +82,149 @@ void header(SearchListModel &model, const SearchHeader &h)
     model.append(QString::fromUtf16(h.visible), QString::fromUtf16(h.twin));
 }
 
+// The edits a word of the text may be away from a word of a name: none for one or two letters
+// (that few letters are near almost anything), one for three or four, two for longer words.
+int allowedEdits(qsizetype letters)
+{
+    return letters <= 2 ? 0 : letters <= 4 ? 1 : 2;
+}
+
+bool isWordLetter(QChar c)
+{
+    return c.isLetterOrNumber();
+}
+
+struct Nearness {
+    int distance = 0; // the sum over the text's words of each one's distance to its nearest word
+    int place = 0;    // the sum of the places of those words in the name (0: the first word)
+};
+
+// How near a name is to the text's words, or nothing when a word of the text is near no word of
+// the name.
+std::optional<Nearness> nearness(const QList<QStringView> &words, const QString &foldedName)
+{
+    // A quick refusal before the edit distances: a word within `limit` edits of the beginning of
+    // a word of the name has all but at most `limit` of its letters somewhere in the name.
+    quint32 lettersInName = 0;
+    for (const QChar c : foldedName)
+        if (c >= u'A' && c <= u'Z')
+            lettersInName |= 1u << (c.unicode() - u'A');
+    for (const QStringView word : words) {
+        qsizetype missing = 0;
+        for (const QChar c : word)
+            if (c >= u'A' && c <= u'Z' && !(lettersInName & (1u << (c.unicode() - u'A'))))
+                ++missing;
+        if (missing > allowedEdits(word.size()))
+            return std::nullopt;
+    }
+
+    Nearness total;
+    for (const QStringView word : words) {
+        const int limit = allowedEdits(word.size());
+        int best = limit + 1;
+        int bestPlace = 0;
+        const QStringView name(foldedName);
+        qsizetype i = 0;
+        for (int place = 0; i < name.size() && best > 0; ++place) {
+            while (i < name.size() && !isWordLetter(name[i]))
+                ++i;
+            qsizetype end = i;
+            while (end < name.size() && isWordLetter(name[end]))
+                ++end;
+            if (end > i) {
+                const int d = DistanceToBeginning(word, name.mid(i, end - i), std::min(limit, best));
+                if (d < best) {
+                    best = d;
+                    bestPlace = place;
+                }
+            }
+            i = end;
+        }
+        if (best > limit)
+            return std::nullopt;
+        total.distance += best;
+        total.place += bestPlace;
+    }
+    return total;
+}
+
+struct Suggestion {
+    Nearness nearness;
+    const FoodListEntry *entry;
+};
+
+void collectNear(const FoodNameList &list, Section section, const QList<QStringView> &words,
+                 const SearchOptions &options, std::vector<Suggestion> &out)
+{
+    for (const FoodListEntry &e : list.entries) {
+        if (excluded(e, section, options))
+            continue;
+        if (const std::optional<Nearness> n = nearness(words, e.foldedName))
+            out.push_back({*n, &e});
+    }
+}
+
+// The nearest names of every section the search covers, nearest first and otherwise in list
+// order; a name offered once is not offered again from another section.
+void offerNearest(const FoodNameLists &lists, const Query &q, const SearchOptions &options,
+                  const SearchTexts &texts, SearchListModel &model)
+{
+    QList<QStringView> words;
+    for (const QStringView word : QStringView(q.whole).split(u' ', Qt::SkipEmptyParts))
+        words << word;
+    if (words.isEmpty())
+        return;
+    std::vector<Suggestion> found;
+    collectNear(lists.national, Section::National, words, options, found);
+    collectNear(lists.manufacturers, Section::Manufacturers, words, options, found);
+    collectNear(lists.own, Section::Own, words, options, found);
+    if (options.dabas)
+        collectNear(lists.dabas, Section::Dabas, words, options, found);
+    collectNear(lists.ownRecipes, Section::Recipes, words, options, found);
+    collectNear(lists.generalRecipes, Section::Recipes, words, options, found);
+    if (found.empty())
+        return;
+    // Nearest first; of equally near names those where the words stand first ("Kyckling …"
+    // before "Bakad potatis m. kycklingcurry").
+    std::stable_sort(found.begin(), found.end(), [](const Suggestion &a, const Suggestion &b) {
+        return std::pair(a.nearness.distance, a.nearness.place) < std::pair(b.nearness.distance, b.nearness.place);
+    });
+    model.append(texts.didYouMean, QString());
+    QStringList offered;
+    for (const Suggestion &s : found) {
+        if (offered.size() >= MaxSuggestions)
+            break;
+        if (offered.contains(s.entry->name))
+            continue;
+        offered << s.entry->name;
+        model.append(s.entry->name, s.entry->twin);
+    }
+}
+
 } // namespace
 
+SearchTexts SearchTextsOf(const TextTable &texts)
+{
+    return {texts.text(u"program.SearchNoHit"), texts.text(u"program.SearchDidYouMean")};
+}
+
+int FirstSuggestionLine(const SearchListModel &model, const SearchTexts &texts)
+{
+    // The nearest names end the list, so only its last lines are looked at.
+    const int last = model.count() - 1;
+    for (int i = last; i >= 0 && i >= last - MaxSuggestions; --i) {
+        if (model.visibleAt(i) == texts.didYouMean && model.twinAt(i).isEmpty())
+            return i < last ? i + 1 : -1;
+    }
+    return -1;
+}
+
 int FillSearchList(const FoodNameLists &lists, const QString &text, const SearchOptions &options,
-                   SearchListModel &model)
+                   SearchListModel &model, const SearchTexts &texts)
 {
     Query q;
-    q.whole = text.toUpper();
+    q.upper = text.trimmed().toUpper();
+    q.whole = FoldForSearch(text.trimmed());
     const qsizetype blank = q.whole.indexOf(u' ');
     if (blank >= 0) {
         q.twoWords = true;
@@ -109,8 +252,10 @@ int FillSearchList(const FoodNameLists &lists, const QString &text, const Search
     scan(lists.ownRecipes, Section::Recipes, q, options, model, hits);
     header(model, HeaderGeneralRecipes);
     scan(lists.generalRecipes, Section::Recipes, q, options, model, hits);
-    if (hits == 0)
-        model.append(QString::fromUtf16(NoHitText) + q.whole, QString());
+    if (hits == 0) {
+        model.append(texts.noHit + q.upper, QString());
+        offerNearest(lists, q, options, texts, model);
+    }
     model.endFill();
     return hits;
 }

@@ -2,6 +2,8 @@
 
 #include "food/FoodNameLists.h"
 
+class TextTable;
+
 #include <QString>
 #include <QStringList>
 
@@ -50,13 +52,35 @@ inline constexpr SearchHeader HeaderGeneralRecipes{u"                         --
 
 // The line shown when a search finds nothing: this text followed by the search text in upper case.
 inline constexpr const char16_t *NoHitText = u"Ingen träff på  ";
+// The header over the nearest names offered when a search finds nothing.
+inline constexpr const char16_t *DidYouMeanText = u"Menade du:";
+// At most this many nearest names are offered.
+inline constexpr int MaxSuggestions = 12;
+
+// The texts of the no-hit line and the header of the nearest names, in the user's language
+// (the window's); the core's own Swedish ones by default.
+struct SearchTexts {
+    QString noHit = QString::fromUtf16(NoHitText);
+    QString didYouMean = QString::fromUtf16(DidYouMeanText);
+};
+SearchTexts SearchTextsOf(const TextTable &texts);
 
 // The name search: fills `model` (one reset) with every matching entry, section by section
 // (national, manufacturers, own foods, Dabas, own recipes, general recipes), in each section first the names that begin with
 // the text and then the other names that contain it, or both of its words when it holds a blank.
-// Returns the number of foods listed (header and no-hit lines are not counted).
+// Names and text are compared folded (FoldForSearch: case, Nordic letters and accents), and
+// blanks before and after the text do not count. When nothing matches, the no-hit line follows
+// the headers and then, under the header `texts.didYouMean`, the nearest names: those where each
+// word of the text is within a small edit distance of the beginning of a word of the name (two
+// for words of five letters or more, one for three or four), nearest first (and of equally near
+// names those whose matching words stand first), at most
+// MaxSuggestions. Returns the number of foods listed (header, no-hit lines and offered nearest
+// names are not counted).
 int FillSearchList(const FoodNameLists &lists, const QString &text, const SearchOptions &options,
-                   SearchListModel &model);
+                   SearchListModel &model, const SearchTexts &texts = {});
+
+// The line of the first nearest name the list offers, or -1 when it offers none.
+int FirstSuggestionLine(const SearchListModel &model, const SearchTexts &texts = {});
 
 // The national foods whose group matches: equal to the upper-cased group when it has at most
 // two characters, containing it when longer. An empty group leaves the model unchanged and

@@ -72,6 +72,39 @@ private slots:
         QVERIFY2(r.err.contains(stderrHas), qPrintable(r.err));
     }
 
+    // The search forgives as the window's does: letters without their dots and accents, blanks
+    // around the text, and the nearest names when nothing matches.
+    void searchForgives_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("firstFood");
+        QTest::newRow("without dots") << "mjolk" << "Mjölk";
+        QTest::newRow("outer blanks") << " mjölk " << "Mjölk";
+        QTest::newRow("butter") << "smor" << "Smör";
+        QTest::newRow("accents") << "creme fraiche" << "Crème fraiche";
+        QTest::newRow("near name") << "kyklng" << "Kyckling";
+    }
+
+    void searchForgives()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, firstFood);
+        const Run run = cli({QStringLiteral("search"), text});
+        QCOMPARE(run.status, 0);
+        // Lines "shown<TAB>twin"; a food's twin carries its code in braces.
+        QStringList foods;
+        for (const QString &line : run.out.split(u'\n')) {
+            if (line.section(u'\t', 1).contains(u'{'))
+                foods << line.section(u'\t', 0, 0);
+        }
+        QVERIFY2(!foods.isEmpty(), qPrintable(run.out.left(2000)));
+        QVERIFY2(foods.first().startsWith(firstFood), qPrintable(foods.first()));
+        if (text == u"kyklng") {
+            QVERIFY(run.out.contains(QStringLiteral("Ingen träff på  KYKLNG\t\nMenade du:\t\n")));
+            QVERIFY(run.out.endsWith(QStringLiteral("\n0\n")));
+        }
+    }
+
     void aSwedishDesktopGetsSwedishTexts()
     {
         const Run help = cli({QStringLiteral("sums"), QStringLiteral("--help")}, QStringLiteral("sv_SE.UTF-8"));

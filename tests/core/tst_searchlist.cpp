@@ -1,3 +1,4 @@
+#include "food/FoldedText.h"
 #include "food/FoodNameLists.h"
 #include "food/SearchList.h"
 #include "food/SearchListModel.h"
@@ -5,6 +6,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 namespace {
 
@@ -50,6 +52,31 @@ QStringList section(const SearchListModel &model, const SearchHeader &from, cons
 SearchOptions swedishOnly()
 {
     return SearchOptions{};
+}
+
+SearchOptions everyCountry()
+{
+    SearchOptions options;
+    options.norwegian = true;
+    options.danish = true;
+    return options;
+}
+
+// National foods of the three countries spelled as their tables spell them.
+FoodNameLists nordicFixture()
+{
+    FoodNameLists lists;
+    lists.national = listOf({QStringLiteral("Mjölk fett 3%"), QStringLiteral("Mjölk mellan 1,5%"),
+                             QStringLiteral("Filmjölk"), QStringLiteral("Mjølk helmelk/NO"), QStringLiteral("Smör"),
+                             QStringLiteral("Smør/NO"), QStringLiteral("Rugbröd"), QStringLiteral("Rugbrød/DK"),
+                             QStringLiteral("Crème fraîche"), QStringLiteral("Creme fraiche 38%/DK"),
+                             QStringLiteral("Café au lait"), QStringLiteral("Kyckling bröstfilé"),
+                             QStringLiteral("Kycklinglever"), QStringLiteral("Kyl sallad"),
+                             QStringLiteral("Havregrøn/DK"), QStringLiteral("Ärtsoppa"),
+                             QStringLiteral("Bakad potatis m. kycklingröra")},
+                            QStringLiteral("n"));
+    lists.own = listOf({QStringLiteral("Egen kycklinggryta")}, QStringLiteral("e"));
+    return lists;
 }
 
 } // namespace
@@ -111,6 +138,105 @@ private slots:
 
         QCOMPARE(FillSearchList(lists, QStringLiteral("glögg"), swedishOnly(), model), 0);
         QCOMPARE(model.visibleAt(model.count() - 1), QStringLiteral("Ingen träff på  GLÖGG"));
+    }
+
+    // Names and text are compared with case, Nordic letters and accents folded and the text's
+    // outer blanks dropped; the order stays prefix hits, then other hits, each in name order.
+    void foldedSearch_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("listed");
+        // Ø sorts as Ö in the registers' name order.
+        const QStringList milk{QStringLiteral("Mjölk fett 3%"), QStringLiteral("Mjølk helmelk/NO"),
+                               QStringLiteral("Mjölk mellan 1,5%"), QStringLiteral("Filmjölk")};
+        QTest::newRow("without dots") << QStringLiteral("mjolk") << milk;
+        QTest::newRow("upper case") << QStringLiteral("MJOLK") << milk;
+        QTest::newRow("Norwegian letter") << QStringLiteral("mjølk") << milk;
+        QTest::newRow("outer blanks") << QStringLiteral(" mjölk ") << milk;
+        QTest::newRow("two words folded") << QStringLiteral("fett mjolk") << QStringList{QStringLiteral("Mjölk fett 3%")};
+        QTest::newRow("Swedish and Norwegian butter")
+            << QStringLiteral("smor") << QStringList{QStringLiteral("Smör"), QStringLiteral("Smør/NO")};
+        QTest::newRow("Norwegian spelling finds the Swedish")
+            << QStringLiteral("smør") << QStringList{QStringLiteral("Smör"), QStringLiteral("Smør/NO")};
+        QTest::newRow("rye bread")
+            << QStringLiteral("rugbrod") << QStringList{QStringLiteral("Rugbröd"), QStringLiteral("Rugbrød/DK")};
+        const QStringList cream{QStringLiteral("Crème fraîche"), QStringLiteral("Creme fraiche 38%/DK")};
+        QTest::newRow("accents") << QStringLiteral("creme fraiche") << cream;
+        QTest::newRow("accent typed, none in the name") << QStringLiteral("crème") << cream;
+        QTest::newRow("é") << QStringLiteral("cafe") << QStringList{QStringLiteral("Café au lait")};
+        QTest::newRow("æ and ø") << QStringLiteral("havregron") << QStringList{QStringLiteral("Havregrøn/DK")};
+        QTest::newRow("ä") << QStringLiteral("artsoppa") << QStringList{QStringLiteral("Ärtsoppa")};
+    }
+
+    void foldedSearch()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, listed);
+        SearchListModel model;
+        QCOMPARE(FillSearchList(nordicFixture(), text, everyCountry(), model), listed.size());
+        QCOMPARE(nationalSection(model), listed);
+    }
+
+    void nothingFoundOffersTheNearestNames()
+    {
+        SearchListModel model;
+        const FoodNameLists lists = nordicFixture();
+        QCOMPARE(FillSearchList(lists, QStringLiteral("kyklng"), everyCountry(), model), 0);
+        const QStringList lines = model.visible();
+        const qsizetype noHit = lines.indexOf(QStringLiteral("Ingen träff på  KYKLNG"));
+        QVERIFY(noHit > 0);
+        // "Kyl sallad" is three edits away and not offered. Equally near, a name whose first
+        // word is near comes before one where a later word is, whatever the sections.
+        QCOMPARE(lines.mid(noHit + 1),
+                 QStringList({QStringLiteral("Menade du:"), QStringLiteral("Kyckling bröstfilé"),
+                              QStringLiteral("Kycklinglever"), QStringLiteral("Egen kycklinggryta"),
+                              QStringLiteral("Bakad potatis m. kycklingröra")}));
+        const int first = FirstSuggestionLine(model);
+        QCOMPARE(first, int(noHit) + 2);
+        // A line the list can take as it takes a hit: the twin carries the food's code.
+        const auto chicken = std::find_if(lists.national.entries.begin(), lists.national.entries.end(),
+                                          [](const FoodListEntry &e) { return e.name == u"Kyckling bröstfilé"; });
+        QCOMPARE(model.twinAt(first), chicken->twin);
+
+        // Nearest first: one swapped pair of letters comes before two missing ones.
+        QCOMPARE(FillSearchList(lists, QStringLiteral("kycklnig"), everyCountry(), model), 0);
+        QCOMPARE(model.visibleAt(FirstSuggestionLine(model)), QStringLiteral("Kyckling bröstfilé"));
+        // Every word of the text near a word of the name, in any order.
+        QCOMPARE(FillSearchList(lists, QStringLiteral("brostfile kycklnig"), everyCountry(), model), 0);
+        QCOMPARE(model.visible().mid(FirstSuggestionLine(model)), QStringList{QStringLiteral("Kyckling bröstfilé")});
+
+        // The texts of the user's language; nothing near enough gives no header.
+        SearchTexts english{QStringLiteral("No match for  "), QStringLiteral("Did you mean:")};
+        QCOMPARE(FillSearchList(lists, QStringLiteral("smoor"), everyCountry(), model, english), 0);
+        QCOMPARE(model.visible().mid(model.visible().indexOf(QStringLiteral("No match for  SMOOR"))),
+                 QStringList({QStringLiteral("No match for  SMOOR"), QStringLiteral("Did you mean:"),
+                              QStringLiteral("Smör"), QStringLiteral("Smør/NO")}));
+        QCOMPARE(FillSearchList(lists, QStringLiteral("glögg"), everyCountry(), model), 0);
+        QCOMPARE(model.visibleAt(model.count() - 1), QStringLiteral("Ingen träff på  GLÖGG"));
+        QCOMPARE(FirstSuggestionLine(model), -1);
+    }
+
+    void distanceToTheBeginningOfAName_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("distance");
+        QTest::newRow("same") << QStringLiteral("OST") << QStringLiteral("OST") << 0;
+        QTest::newRow("beginning") << QStringLiteral("KYCKLING") << QStringLiteral("KYCKLINGFILE") << 0;
+        QTest::newRow("two left out") << QStringLiteral("KYKLNG") << QStringLiteral("KYCKLING") << 2;
+        QTest::newRow("swapped pair") << QStringLiteral("KYCKLNIG") << QStringLiteral("KYCKLING") << 1;
+        QTest::newRow("one wrong") << QStringLiteral("MJALK") << QStringLiteral("MJOLK") << 1;
+        QTest::newRow("too far") << QStringLiteral("KYKLNG") << QStringLiteral("KYL") << 3;
+        QTest::newRow("first letter wrong") << QStringLiteral("TYCKLING") << QStringLiteral("KYCKLING") << 1;
+        QTest::newRow("one extra") << QStringLiteral("KYCKKLING") << QStringLiteral("KYCKLING") << 1;
+    }
+
+    void distanceToTheBeginningOfAName()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, name);
+        QFETCH(int, distance);
+        QCOMPARE(DistanceToBeginning(word, name, 2), distance);
     }
 
     void groupListFollowsTheCountryBoxes_data()

@@ -128,14 +128,14 @@ private slots:
 
         auto *top = s.w.menuBar()->findChild<QAction *>(QStringLiteral("Nringstoppen1"));
         QVERIFY(top);
-        QCOMPARE(top->text(), QStringLiteral("Näringstoppen"));
+        QCOMPARE(top->text(), QStringLiteral("N&äringstoppen"));
         top->trigger();
         QVERIFY(s.window<TFormToppen>("TFormToppen")->isVisible());
         QCOMPARE(s.window<TFormToppen>("TFormToppen")->windowTitle(), QStringLiteral("Topplistan"));
 
         auto *names = s.w.findChild<QAction *>(QStringLiteral("Namngedagar1"));
         QVERIFY(names);
-        QCOMPARE(names->text(), QStringLiteral("Namnge dagar"));
+        QCOMPARE(names->text(), QStringLiteral("Namnge &dagar"));
         QVERIFY(s.w.findChild<QMenu *>(QStringLiteral("Arkiv1"))->actions().contains(names));
         names->trigger();
         QVERIFY(s.window<TFormDagsnamn>("TFormDagsnamn")->isVisible());

@@ -64,14 +64,16 @@ struct Started {
     }
     QAction *action(const char *name) const { return w->findChild<QAction *>(QString::fromLatin1(name)); }
     QWidget *control(const char *name) const { return w->findChild<QWidget *>(QString::fromLatin1(name)); }
+    // The caption as it reads, without the "&" that marks a menu command's letter.
     QString caption(const char *name) const
     {
+        const auto shown = [](QString text) { return text.replace(QStringLiteral("&&"), QStringLiteral("\x1f")).remove(u'&').replace(u'\x1f', u'&'); };
         if (auto *b = w->findChild<QAbstractButton *>(QString::fromLatin1(name)))
-            return b->text();
+            return shown(b->text());
         if (auto *a = action(name))
-            return a->text();
+            return shown(a->text());
         if (auto *m = w->findChild<QMenu *>(QString::fromLatin1(name)))
-            return m->title();
+            return shown(m->title());
         return QStringLiteral("<none>");
     }
     void choose(const char *languageAction) { action(languageAction)->trigger(); }
@@ -221,7 +223,7 @@ private slots:
         QCOMPARE(s.state.texts.language(), Language::Norwegian);
         QVERIFY(s.action("Norsk1")->isChecked());
         QCOMPARE(s.caption("Button6"), QStringLiteral("Slett rad"));
-        QCOMPARE(s.caption("Kopieradag1"), s.state.texts.text(u"TForm1.Kopieradag1"));
+        QCOMPARE(s.action("Kopieradag1")->text(), s.state.texts.text(u"TForm1.Kopieradag1"));
         QCOMPARE(s.state.computation->MealNames[1], QStringLiteral("Lunsj"));
     }
 

@@ -92,9 +92,9 @@ private slots:
         QCOMPARE(names.indexOf(QStringLiteral("Installningar1")),
                  names.indexOf(QStringLiteral("Extrainfo1")) + 1);
         QCOMPARE(names.indexOf(QStringLiteral("Avsluta1")), names.indexOf(QStringLiteral("Extrainfo1")) + 2);
-        QCOMPARE(action(*window, "Utskrift21")->text(), QStringLiteral("Utskrift"));
-        QCOMPARE(action(*window, "Extrainfo1")->text(), QStringLiteral("Info om denna beräkning"));
-        QCOMPARE(action(*window, "Mailaberkning1")->text(), QStringLiteral("Maila beräkning"));
+        QCOMPARE(action(*window, "Utskrift21")->text(), QStringLiteral("Utskri&ft"));
+        QCOMPARE(action(*window, "Extrainfo1")->text(), QStringLiteral("Info om denn&a beräkning"));
+        QCOMPARE(action(*window, "Mailaberkning1")->text(), QStringLiteral("Maila &beräkning"));
     }
 
     void thePrintWindowOpensWithItsDefaults()

@@ -241,6 +241,56 @@ private slots:
         QCOMPARE(w.ListBoxLivs->currentIndex().row(), 0);
     }
 
+    // The field's search forgives what a hurried user types: letters without their dots and
+    // accents, blanks around the text, and a word a letter or two off.
+    void forgivingSearchAndNearestNames()
+    {
+        TemporaryProgramFolder folder;
+        writeRegisters(folder,
+                       {{"1", "Mjölk fett 3%", "Mejeri"},
+                        {"2", "Filmjölk", "Mejeri"},
+                        {"3", "Smör", "Fett"},
+                        {"4", "Smør/NO", "Fett"},
+                        {"5", "Kyckling bröstfilé", "Kött"}},
+                       {}, {}, {});
+        ProgramState state;
+        TForm1 w(state);
+        QVERIFY(w.FormCreate(folder.path()).ok);
+        w.CheckBoxNorsk->setChecked(true);
+        w.CheckBoxSnabbSok->setChecked(false);
+        w.show();
+
+        const auto search = [&](const QString &text) {
+            w.Edit1->setFocus();
+            w.Edit1->setText(text);
+            QTest::keyClick(w.Edit1, Qt::Key_Return);
+        };
+        search(QStringLiteral(" mjolk "));
+        QCOMPARE(foodLines(*w.ListBoxLivsModel), QStringList({QStringLiteral("Mjölk fett 3%"), QStringLiteral("Filmjölk")}));
+        search(QStringLiteral("smor"));
+        QCOMPARE(foodLines(*w.ListBoxLivsModel), QStringList({QStringLiteral("Smör"), QStringLiteral("Smør/NO")}));
+
+        // Nothing found: the nearest name is offered and selected, ready for Enter; the typed
+        // text stays for mending.
+        search(QStringLiteral("kyklng"));
+        // (The delivered general recipes may offer near names of their own after it.)
+        const QStringList lines = w.ListBoxLivsModel->visible();
+        const qsizetype noHit = lines.indexOf(QStringLiteral("Ingen träff på  KYKLNG"));
+        QCOMPARE(lines.mid(noHit, 3), QStringList({QStringLiteral("Ingen träff på  KYKLNG"), QStringLiteral("Menade du:"),
+                                                   QStringLiteral("Kyckling bröstfilé")}));
+        QCOMPARE(w.ListBoxLivs->currentIndex().row(), int(noHit) + 2);
+        QCOMPARE(w.Edit1->text(), QStringLiteral("kyklng"));
+
+        // In the user's language.
+        state.texts.apply(Language::English);
+        search(QStringLiteral("kyklng"));
+        const QStringList english = w.ListBoxLivsModel->visible();
+        QCOMPARE(english.mid(english.indexOf(QStringLiteral("No match for  KYKLNG")), 3),
+                 QStringList({QStringLiteral("No match for  KYKLNG"), QStringLiteral("Did you mean:"),
+                              QStringLiteral("Kyckling bröstfilé")}));
+        state.texts.apply(Language::Swedish);
+    }
+
     void enterHandsOnFreeTextAndEscapeReturnsToTheField()
     {
         TemporaryProgramFolder folder;

@@ -66,9 +66,9 @@ private slots:
                  (QStringList{QStringLiteral("Näringen i siffror"), QStringLiteral("Per kg kroppsvikt"),
                               QStringLiteral("Livsmedelscirkel"), QStringLiteral("Näring per 100g")}));
         QCOMPARE(w.findChild<QAction *>(QStringLiteral("StandardnormerSNR1"))->text(),
-                 QStringLiteral("Standardnormer, SNR"));
+                 QStringLiteral("&Standardnormer, SNR"));
         QCOMPARE(w.findChild<QAction *>(QStringLiteral("Installningar1"))->text(),
-                 QStringLiteral("Inställningar"));
+                 QStringLiteral("Inst&ällningar"));
         // A control's hint comes from the table too.
         QCOMPARE(w.Edit1->toolTip(), QStringLiteral("Skriv sökord här."));
     }
@@ -132,11 +132,11 @@ private slots:
         QCOMPARE(settings->windowTitle(), QStringLiteral("Indstillinger"));
         QCOMPARE(settings->ButtonVerkstall->text(), QStringLiteral("Godkend"));
         QCOMPARE(w.findChild<QAction *>(QStringLiteral("Kopieradag1"))->text(),
-                 QStringLiteral("Kopier denne dag"));
+                 QStringLiteral("Kopier &denne dag"));
         QCOMPARE(w.ChartEnergi->chart()->title(), QStringLiteral("Energifordeling VIRKELIG"));
         // A text Danish lacks keeps the one it had.
         QCOMPARE(w.findChild<QAction *>(QStringLiteral("Installningar1"))->text(),
-                 QStringLiteral("Inställningar"));
+                 QStringLiteral("Inst&ällningar"));
         state.texts.apply(Language::Swedish);
         QCOMPARE(settings->windowTitle(), QStringLiteral("Inställningar"));
         QCOMPARE(w.ChartEnergi->chart()->title(), QStringLiteral("Energifördelning VERKLIG"));

@@ -30,6 +30,7 @@ TForm1::TForm1(ProgramState &programState, QWidget *parent)
     buildFileControls();
     buildRecoveryCopy();
     installSubsystems();
+    buildKeyboard();
     // Opening any main menu closes the list of earlier Computations, also the subsystems' menus.
     for (QMenu *menu : menuBar()->findChildren<QMenu *>())
         connect(menu, &QMenu::aboutToShow, this, &TForm1::HideEarlierComputations);

@@ -115,6 +115,10 @@ private:
     void showBreakfastCaption();
     void showLayoutToggleCaption();
     void applyCountryControls();
+    // The keys (TForm1_keyboard.cpp): the common commands' shortcuts, Escape back to the search
+    // field, and the order Tab goes through the window's controls.
+    void buildKeyboard();
+    void setTabOrder();
 
     ProgramState &state;
     WindowPlacesKeeper *windowPlaces = nullptr;

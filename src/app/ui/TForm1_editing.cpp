@@ -19,7 +19,11 @@ void TForm1::connectEditing()
 {
     connect(MealGrid, &MealGridEditor::recalculationRequested, this, &TForm1::Recalculate);
     connect(MealGrid, &MealGridEditor::searchTextTyped, this, &TForm1::typeIntoSearchField);
-    connect(MealGrid, &MealGridEditor::editingFinished, Edit1, [this] { Edit1->setFocus(); });
+    // The field's old text selected, so that the next food's name replaces it as it is typed.
+    connect(MealGrid, &MealGridEditor::editingFinished, Edit1, [this] {
+        Edit1->setFocus(Qt::OtherFocusReason);
+        Edit1->selectAll();
+    });
     // While a subsystem takes the chosen foods (the diet survey while it is shown), they go there.
     MealGrid->takeChosenFood = [this](const QString &twin) { return shell->offerChosenFood(twin); };
     connect(MealGrid, &MealGridEditor::recipeChosen, this,

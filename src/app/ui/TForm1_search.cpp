@@ -22,6 +22,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -39,6 +40,11 @@ protected:
     {
         if (event->type() == QEvent::KeyPress)
             return form->Edit1KeyPress(static_cast<QKeyEvent *>(event));
+        // Ctrl+Z is the window's "Ångra" here too, not the field's undo of its typing: the
+        // field is where the focus returns after every row, and a search is quickly retyped.
+        if (event->type() == QEvent::ShortcutOverride &&
+            static_cast<QKeyEvent *>(event)->matches(QKeySequence::Undo))
+            return true;
         return QObject::eventFilter(watched, event);
     }
 
@@ -172,7 +178,7 @@ int TForm1::FillSearchList(const QString &text)
     ComboBoxSLVgrupp->setCurrentIndex(0);
     ComboBoxFabrikant->setCurrentIndex(0);
     state.search.ListMode = QStringLiteral("namn");
-    return ::FillSearchList(state.search.lists, text, searchOptions(), *ListBoxLivsModel);
+    return ::FillSearchList(state.search.lists, text, searchOptions(), *ListBoxLivsModel, SearchTextsOf(state.texts));
 }
 
 SearchOptions TForm1::searchOptions() const
@@ -189,8 +195,11 @@ SearchOptions TForm1::searchOptions() const
 
 void TForm1::selectFirstListItem()
 {
+    // A search that found nothing but offers nearest names selects the first of them, so that
+    // Enter takes it as it would take a hit.
+    const int suggestion = FirstSuggestionLine(*ListBoxLivsModel, SearchTextsOf(state.texts));
     if (ListBoxLivsModel->count() > 0)
-        ListBoxLivs->setCurrentIndex(ListBoxLivsModel->index(0, 0));
+        ListBoxLivs->setCurrentIndex(ListBoxLivsModel->index(std::max(0, suggestion), 0));
 }
 
 void TForm1::afterNamedSearch(int hits)
@@ -198,7 +207,8 @@ void TForm1::afterNamedSearch(int hits)
     selectFirstListItem();
     ComboBoxDabas->setCurrentIndex(0);
     ComboBoxFabrikant->setCurrentIndex(0);
-    if (hits == 0) {
+    // With nearest names on offer the typed text stays, for the user to mend it or to take one.
+    if (hits == 0 && FirstSuggestionLine(*ListBoxLivsModel, SearchTextsOf(state.texts)) < 0) {
         Edit1->clear();
         Edit1->setFocus();
     } else {
@@ -250,9 +260,14 @@ bool TForm1::Edit1KeyPress(QKeyEvent *event)
                 SearchFieldFreeText(text);
             return true;
         }
-        // Only keys that type or delete text start a search; a running timer is not restarted,
-        // so fast typing searches once, half a second after the first key.
-        const bool edits = !event->text().isEmpty() || event->key() == Qt::Key_Delete;
+        // Only keys that type or delete text start a search (not Escape, Tab or a Ctrl key,
+        // whose text is a control character); a running timer is not restarted, so fast
+        // typing searches once, half a second after the first key.
+        const QString typed = event->text();
+        const bool edits = (!typed.isEmpty() && typed.front().isPrint()) || event->key() == Qt::Key_Delete ||
+                           event->key() == Qt::Key_Backspace || event->matches(QKeySequence::Paste) ||
+                           event->matches(QKeySequence::Cut) || event->matches(QKeySequence::Undo) ||
+                           event->matches(QKeySequence::Redo);
         if (edits && !Timer1->isActive())
             Timer1->start();
         return false;
@@ -264,7 +279,7 @@ bool TForm1::Edit1KeyPress(QKeyEvent *event)
             SearchFieldFreeText(text);
         return true;
     }
-    if (text.size() < 2) {
+    if (text.trimmed().size() < 2) {
         Dialogs::information(this, state.texts.text(u"program.SearchTooShort"));
         return true;
     }
@@ -320,7 +335,7 @@ void TForm1::Skpnamn1Click()
     if (!Dialogs::inputText(this, state.texts.text(u"TForm1.SearchNameTitle"),
                             state.texts.text(u"program.SearchWordEnter"), answer))
         return;
-    if (answer.size() < 2) {
+    if (answer.trimmed().size() < 2) {
         Dialogs::information(this, state.texts.text(u"program.SearchTooShort"));
         return;
     }

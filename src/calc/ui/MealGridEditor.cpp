@@ -86,7 +86,11 @@ MealGridEditor::MealGridEditor(Parts editorParts, QWidget *owner)
     StringGridMaltid->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                                       QAbstractItemView::EditKeyPressed);
     gridViewport = StringGridMaltid->viewport();
+    // Tab leaves the grid for the buttons under it (arrows move between cells), so that the
+    // keyboard reaches every control of the window.
+    StringGridMaltid->setTabKeyNavigation(false);
     StringGridMaltid->installEventFilter(this);
+    ListBoxVikter->installEventFilter(this);
     gridViewport->installEventFilter(this);
     StringGridMaltid->viewport()->setAcceptDrops(true);
     StringGridMaltid->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -332,6 +336,24 @@ bool MealGridEditor::handleGridKey(QKeyEvent *key)
     case Qt::Key_Escape:
         emit editingFinished();
         return true;
+    case Qt::Key_Delete:
+        // "Ta bort rad" on the selected row (the row's cells are cleared by typing over them).
+        if (key->modifiers() != Qt::NoModifier)
+            return false;
+        if (StringGridMaltid->SelectedRow() >= 1)
+            Button6Click();
+        return true;
+    case Qt::Key_Menu:
+    case Qt::Key_F4:
+        openUnitList(StringGridMaltid->SelectedRow(), true);
+        return true;
+    case Qt::Key_Down:
+        // Alt+Down opens the unit list as it opens a drop-down list.
+        if (key->modifiers() & Qt::AltModifier) {
+            openUnitList(StringGridMaltid->SelectedRow(), true);
+            return true;
+        }
+        break;
     default:
         if (MealGridDelegate::isSearchKey(key)) {
             emit searchTextTyped(key->text());
@@ -357,9 +379,29 @@ bool MealGridEditor::handleFoodListEvent(QEvent *event)
     return false;
 }
 
+bool MealGridEditor::handleUnitListKey(QKeyEvent *key)
+{
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (QListWidgetItem *item = ListBoxVikter->currentItem())
+            ListBoxVikterClick(item);
+        return true;
+    case Qt::Key_Escape:
+        ListBoxVikter->hide();
+        StringGridMaltid->setFocus(Qt::OtherFocusReason);
+        emit recalculationRequested();
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool MealGridEditor::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
+    if (watched == ListBoxVikter && type == QEvent::KeyPress)
+        return handleUnitListKey(static_cast<QKeyEvent *>(event));
     if (watched == StringGridMaltid && type == QEvent::KeyPress)
         return handleGridKey(static_cast<QKeyEvent *>(event));
     if (watched == gridViewport) {
@@ -414,11 +456,30 @@ void MealGridEditor::showUnitList(const QPoint &gridPos)
     ListBoxVikter->clear();
     if (tableRow < 0)
         return;
-    const int row = StringGrid::gridRow(tableRow);
-    StringGridMaltid->setCurrentCell(tableRow, std::max(0, StringGridMaltid->currentColumn()));
+    placeUnitList(StringGrid::gridRow(tableRow), gridPos);
+}
+
+void MealGridEditor::openUnitList(int row, bool byKeyboard)
+{
+    ListBoxVikter->clear();
+    if (row < 1 || row > ComputationSize::RowsPerMeal)
+        return;
+    // Under the row's unit cell, where the mouse would have opened it.
+    const QRect cell = StringGridMaltid->visualItemRect(StringGridMaltid->item(StringGrid::tableRow(row), 2));
+    const QPoint at = cell.isValid() ? QPoint(cell.left(), cell.top()) : QPoint(0, 0);
+    if (!placeUnitList(row, at) || !byKeyboard)
+        return;
+    // The keyboard goes with the list: the arrows choose, Enter takes, Escape closes.
+    ListBoxVikter->setCurrentRow(ListBoxVikter->count() > 1 ? 1 : 0);
+    ListBoxVikter->setFocus(Qt::OtherFocusReason);
+}
+
+bool MealGridEditor::placeUnitList(int row, const QPoint &gridPos)
+{
+    StringGridMaltid->setCurrentCell(StringGrid::tableRow(row), std::max(0, StringGridMaltid->currentColumn()));
     const MealRow &mealRow = parts.computation.currentMeal()[row];
     if (mealRow.isEmpty())
-        return;
+        return false;
     // Danish standard weights name the tablespoon "spsk".
     ListBoxVikter->addItems(RowEditing::UnitListEntries(mealRow, parts.texts.language() == Language::Danish));
     const QPoint at =
@@ -427,6 +488,7 @@ void MealGridEditor::showUnitList(const QPoint &gridPos)
     ListBoxVikter->setGeometry(at.x(), at.y(), 220, height);
     ListBoxVikter->show();
     ListBoxVikter->raise();
+    return true;
 }
 
 void MealGridEditor::ListBoxVikterClick(QListWidgetItem *item)
@@ -436,6 +498,7 @@ void MealGridEditor::ListBoxVikterClick(QListWidgetItem *item)
         return;
     if (ListBoxVikter->row(item) == 0) { // the name only closes the list
         ListBoxVikter->hide();
+        StringGridMaltid->setFocus(Qt::OtherFocusReason);
         return;
     }
     if (!RowEditing::ApplyUnitEntry(parts.computation.currentMeal()[row], item->text()))

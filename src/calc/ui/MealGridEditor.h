@@ -98,6 +98,10 @@ private:
     bool handleGridKey(QKeyEvent *key);
     bool handleFoodListEvent(QEvent *event);
     void showUnitList(const QPoint &gridPos);
+    // The unit list of a row, from the keyboard (Menu key, F4, Alt+Down): it takes the focus.
+    void openUnitList(int row, bool byKeyboard);
+    bool placeUnitList(int row, const QPoint &gridPos);
+    bool handleUnitListKey(QKeyEvent *key);
     void deleteCurrentRow();
     void showFirstFoodHint();
     void changedAndRecalculate();
