@@ -1,4 +1,6 @@
+#include "app/Language.h"
 #include "app/ProgramState.h"
+#include "app/StartupConfig.h"
 #include "app/ui/TForm1.h"
 #include "app/ui/TFormLadda.h"
 #include "widgets/Dialogs.h"
@@ -18,6 +20,13 @@ int main(int argc, char *argv[])
                                                  QIcon(QStringLiteral(":/icons/velmora-256.png"))));
 
     ProgramState state;
+    // The loading window speaks the language the program will start in.
+    {
+        AppState start;
+        ReadStartCountry(Places::forProgram(QApplication::applicationDirPath()), start);
+        if (const auto language = StartLanguageOf(start.CountryCode))
+            state.texts.apply(*language);
+    }
     auto loading = std::make_unique<TFormLadda>(state.texts);
     loading->show();
     QApplication::processEvents();
