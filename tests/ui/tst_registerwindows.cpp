@@ -207,7 +207,7 @@ private slots:
         auto *own = p.shown<TFormEgna>("Egna1", "TFormEgna");
         Dialogs::queueInput(QStringLiteral("fel"));
         own->ButtonAndraClick();
-        QCOMPARE(Dialogs::lastMessage(), QStringLiteral("Wrong password!"));
+        QCOMPARE(Dialogs::lastMessage(), QStringLiteral("Fel lösenord!"));
         QVERIFY(!own->isUnlocked());
         QVERIFY(!own->ButtonKlar->isVisible());
         Dialogs::queueInput(QStringLiteral("tovalke")); // typed in lower case
