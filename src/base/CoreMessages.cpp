@@ -15,7 +15,7 @@ QList<Pattern> patternsOf(const TextTable &texts)
 {
     static const QRegularExpression placeholder(QStringLiteral("%[1-9]"));
     QList<Pattern> patterns;
-    for (const QString &id : texts.idsStartingWith(u"program.Core")) {
+    for (const QString &id : texts.idsStartingWith(QStringLiteral("program.Core"))) {
         const QString swedish = texts.textAfterApplying(id, Language::Swedish);
         QString expression;
         qsizetype from = 0;

@@ -185,7 +185,7 @@ private slots:
         auto *own = p.shown<TFormEgna>("Egna1", "TFormEgna");
         QVERIFY(own);
         QCOMPARE(own->windowTitle(), QStringLiteral("Egna livsmedel, näring per 100g"));
-        QCOMPARE(title(own, 4), QStringLiteral("kgpris"));
+        QCOMPARE(title(own, 4), QStringLiteral("Kilopris"));
         QCOMPARE(title(own, 10), QStringLiteral("Vatten"));
         saveScreenshot(*own, QStringLiteral("TFormEgna"));
     }
