@@ -14,6 +14,8 @@
 # The manual's Markdown pages become HTML with cmark-gfm (the CommonMark reference converter with
 # its table extension); a test opens the installed pages in headless Chromium (chromium), as a
 # reader's browser shows them.
+# Qt's own texts (the file dialog, the standard buttons) are translated by translation files of
+# our own, compiled at build time by lrelease from Qt's translation tools (qt6-l10n-tools).
 # The desktop entry and the AppStream data are checked by their own validators (desktop-file-utils,
 # appstream); scripts/package builds the Debian package with CPack, which finds the library
 # dependencies with dpkg-shlibdeps (dpkg-dev) and the executables with file.
@@ -21,7 +23,7 @@ VELMORA_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-charts-dev l
                   libqt6sql6-sqlite libsqlite3-dev libxlsxwriter-dev zlib1g-dev libgl1-mesa-dev
                   xvfb xauth fonts-dejavu-core fonts-liberation2 python3
                   poppler-utils unrtf unzip libxml2-utils locales python3-pandas
-                  desktop-file-utils appstream dpkg-dev file cmark-gfm chromium)
+                  desktop-file-utils appstream dpkg-dev file cmark-gfm chromium qt6-l10n-tools)
 
 install_missing_packages() {
     local missing=()

@@ -13,10 +13,9 @@ inline QString productName()
     return QStringLiteral("Velmora");
 }
 
-inline QString versionLine()
+inline QString version()
 {
-    return QStringLiteral("Version %1 – kostberäkning med 72 näringsämnen")
-        .arg(QStringLiteral(VELMORA_VERSION));
+    return QStringLiteral(VELMORA_VERSION);
 }
 
 // The editions of the Swedish, Norwegian and Danish national food tables the registers hold,

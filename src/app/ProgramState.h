@@ -32,7 +32,9 @@ struct ProgramState {
     TextTable texts;
     AppState app;
     MealSettings settings;
+    // The nutrients' names in the language shown; catalogueFromFile as nvnamn.txt gives them.
     NutrientCatalogue catalogue;
+    NutrientCatalogue catalogueFromFile;
     ActiveNorm norm;
     NutrientSelection selection;
     std::unique_ptr<Computation> computation = std::make_unique<Computation>();

@@ -1,5 +1,7 @@
 #include "base/CsvReader.h"
 
+#include "base/WriteFailure.h"
+
 #include <QFile>
 #include <QStringDecoder>
 
@@ -74,7 +76,7 @@ Result<QList<QStringList>> readFile(const QString &path, QChar separator)
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return Result<QList<QStringList>>::failure(
-            QStringLiteral("Kan ej läsa %1: %2").arg(path, f.errorString()));
+            QStringLiteral("Kan ej läsa filen %1: %2").arg(path, ReadFailureReason(path, f.errorString())));
     return parseUtf8(f.readAll(), separator, path);
 }
 

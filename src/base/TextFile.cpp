@@ -131,7 +131,7 @@ Status readLines(const QString &path, const Limits &limits, QStringList &lines)
     lines.clear();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return Status::failure(QStringLiteral("Kan ej läsa filen %1: %2").arg(path, file.errorString()));
+        return Status::failure(QStringLiteral("Kan ej läsa filen %1: %2").arg(path, ReadFailureReason(path, file.errorString())));
     // Refused before reading when the size is known; a device without one is counted as it comes.
     if (file.size() > limits.maxBytes)
         return Status::failure(LineSplitter::tooLarge(path, limits));
@@ -140,7 +140,7 @@ Status readLines(const QString &path, const Limits &limits, QStringList &lines)
     for (;;) {
         const qint64 n = file.read(buffer, sizeof buffer);
         if (n < 0)
-            return Status::failure(QStringLiteral("Kan ej läsa filen %1: %2").arg(path, file.errorString()));
+            return Status::failure(QStringLiteral("Kan ej läsa filen %1: %2").arg(path, ReadFailureReason(path, file.errorString())));
         if (n == 0)
             break;
         if (!splitter.feed(buffer, n))

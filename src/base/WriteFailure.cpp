@@ -40,3 +40,17 @@ QString WriteFailureReason(const QString &path, const QString &reason, int syste
         return QStringLiteral("Okänt fel vid skrivning.");
     return reason;
 }
+
+QString ReadFailureReason(const QString &path, const QString &reason)
+{
+    const QFileInfo file(path);
+    if (file.isDir())
+        return QStringLiteral("Det är en mapp, inte en fil.");
+    if (!file.exists())
+        return QStringLiteral("Filen finns inte.");
+    if (!file.isReadable())
+        return QStringLiteral("Du har inte behörighet att läsa filen.");
+    if (reason.isEmpty() || reason.contains(QStringLiteral("Unknown error"), Qt::CaseInsensitive))
+        return QStringLiteral("Okänt fel vid läsning.");
+    return reason;
+}

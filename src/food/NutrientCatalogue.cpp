@@ -109,3 +109,19 @@ Result<NutrientCatalogue> LoadNutrientCatalogue(const QString &programDir)
                                                   lines.message);
     return ReadNutrientCatalogue(*lines, path);
 }
+
+NutrientCatalogue NamedInLanguage(const NutrientCatalogue &fromFile, const TextTable &texts, Language language)
+{
+    NutrientCatalogue named = fromFile;
+    for (int n = Nutrient::First; n <= Nutrient::Last; ++n) {
+        const QString id = QStringLiteral("program.Nutrient%1").arg(n);
+        const QString &fileName = fromFile.ShortName[n];
+        if (!texts.contains(id) || fileName != texts.textAfterApplying(id, Language::Swedish))
+            continue;
+        const QString name = texts.textAfterApplying(id, language).left(12);
+        named.ShortName[n] = name;
+        // The file's unit after the name, as "Energi kJ" has it.
+        named.DisplayName[n] = (name + fromFile.DisplayName[n].mid(fileName.size())).left(12);
+    }
+    return named;
+}

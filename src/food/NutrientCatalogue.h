@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Result.h"
+#include "base/TextTable.h"
 #include "food/Nutrients.h"
 
 #include <QList>
@@ -37,3 +38,11 @@ constexpr qsizetype NutrientCatalogueMaxLines = 10000;
 // Reads nvnamn.txt from the program folder; a missing, oversized or incomplete file is a failure
 // naming the file.
 Result<NutrientCatalogue> LoadNutrientCatalogue(const QString &programDir);
+
+// The catalogue as the user reads it in `language`: a nutrient that keeps
+// the name the program delivers takes that language's name ("program.Nutrient<NN>", with the
+// unit of the file after it); a name the user gave in nvnamn.txt stays in every language, and
+// Swedish shows every name as the file gives it. Units and decimals are the file's.
+// Made before the language is applied to the table, so that the windows that set their texts
+// again then find the names already in it.
+NutrientCatalogue NamedInLanguage(const NutrientCatalogue &fromFile, const TextTable &texts, Language language);

@@ -2,11 +2,16 @@
 
 #include "widgets/SaveDialog.h"
 
+#include "base/CoreMessages.h"
+#include "base/TextTable.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QQueue>
 #include <utility>
 
@@ -19,6 +24,8 @@ struct Script {
     QQueue<QString> fileNames;
     QStringList shown;
     QString offeredPlace;
+    // Not test state: the table the shown dialogs read their button texts from.
+    QPointer<const TextTable> texts;
 };
 
 // The seam's own state; only tests change it.
@@ -31,6 +38,58 @@ Script &script()
 QString titleOr(const QString &title)
 {
     return title.isEmpty() ? QStringLiteral("Velmora") : title;
+}
+
+// A message of the core (said in Swedish) in the user's language; others as they are.
+QString inUserLanguage(const QString &text)
+{
+    const TextTable *texts = script().texts;
+    return texts ? InUserLanguage(*texts, text) : text;
+}
+
+// The text of a standard button in the applied language; Qt's own where there is no table.
+QString buttonText(QStringView id)
+{
+    const TextTable *texts = script().texts;
+    return texts && texts->contains(id) ? texts->text(id) : QString();
+}
+
+void nameButton(QMessageBox &box, QMessageBox::StandardButton which, QStringView id)
+{
+    const QString text = buttonText(id);
+    if (QAbstractButton *button = box.button(which); button && !text.isEmpty())
+        button->setText(text);
+}
+
+// A message box with the given buttons, named in the user's language; returns the one pressed.
+QMessageBox::StandardButton showMessage(QWidget *parent, const QString &title, const QString &text,
+                                        QMessageBox::StandardButtons buttons,
+                                        QMessageBox::StandardButton defaultButton)
+{
+    QMessageBox box(QMessageBox::Information, titleOr(title), text, buttons, parent);
+    box.setDefaultButton(defaultButton);
+    nameButton(box, QMessageBox::Ok, u"program.DialogOk");
+    nameButton(box, QMessageBox::Yes, u"program.DialogYes");
+    nameButton(box, QMessageBox::No, u"program.DialogNo");
+    nameButton(box, QMessageBox::Cancel, u"program.DialogCancel");
+    // Closed with Escape or the title bar's button: Cancel where there is one, else No.
+    box.exec();
+    auto *clicked = box.clickedButton();
+    const auto pressed = clicked ? box.standardButton(clicked) : QMessageBox::NoButton;
+    if (pressed != QMessageBox::NoButton)
+        return pressed;
+    return buttons.testFlag(QMessageBox::Cancel) ? QMessageBox::Cancel
+           : buttons.testFlag(QMessageBox::No)   ? QMessageBox::No
+                                                 : QMessageBox::Ok;
+}
+
+// An input box with OK and Cancel in the user's language.
+void nameButtons(QInputDialog &box)
+{
+    if (const QString ok = buttonText(u"program.DialogOk"); !ok.isEmpty())
+        box.setOkButtonText(ok);
+    if (const QString cancel = buttonText(u"program.DialogCancel"); !cancel.isEmpty())
+        box.setCancelButtonText(cancel);
 }
 
 Dialogs::Answer nextAnswer(Dialogs::Answer fallback)
@@ -66,40 +125,46 @@ void aboutToShow(const QString &text)
 
 } // namespace
 
+void useTexts(const TextTable *texts)
+{
+    script().texts = texts;
+}
+
 void setBeforeFirstDialog(std::function<void()> hook)
 {
     beforeFirstDialog() = std::move(hook);
 }
 
-void information(QWidget *parent, const QString &text, const QString &title)
+void information(QWidget *parent, const QString &message, const QString &title)
 {
+    const QString text = inUserLanguage(message);
     aboutToShow(text);
     if (script().scripted) {
         if (!script().answers.isEmpty() && script().answers.head() == Answer::Ok)
             script().answers.dequeue();
         return;
     }
-    QMessageBox::information(parent, titleOr(title), text);
+    showMessage(parent, title, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
-Answer askYesNoCancel(QWidget *parent, const QString &text, const QString &title)
+Answer askYesNoCancel(QWidget *parent, const QString &message, const QString &title)
 {
+    const QString text = inUserLanguage(message);
     aboutToShow(text);
     if (script().scripted)
         return nextAnswer(Answer::Cancel);
-    const auto b =
-        QMessageBox::information(parent, titleOr(title), text,
-                                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+    const auto b = showMessage(parent, title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                               QMessageBox::Yes);
     return b == QMessageBox::Yes ? Answer::Yes : b == QMessageBox::No ? Answer::No : Answer::Cancel;
 }
 
-Answer askYesNo(QWidget *parent, const QString &text, const QString &title)
+Answer askYesNo(QWidget *parent, const QString &message, const QString &title)
 {
+    const QString text = inUserLanguage(message);
     aboutToShow(text);
     if (script().scripted)
         return nextAnswer(Answer::No);
-    const auto b = QMessageBox::information(parent, titleOr(title), text, QMessageBox::Yes | QMessageBox::No,
-                                            QMessageBox::Yes);
+    const auto b = showMessage(parent, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     return b == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }
 
@@ -115,12 +180,16 @@ bool inputText(QWidget *parent, const QString &title, const QString &prompt, QSt
         text = next;
         return true;
     }
-    bool ok = false;
-    const QString result = QInputDialog::getText(
-        parent, titleOr(title), prompt, password ? QLineEdit::Password : QLineEdit::Normal, text, &ok);
-    if (ok)
-        text = result;
-    return ok;
+    QInputDialog box(parent);
+    box.setWindowTitle(titleOr(title));
+    box.setLabelText(prompt);
+    box.setTextEchoMode(password ? QLineEdit::Password : QLineEdit::Normal);
+    box.setTextValue(text);
+    nameButtons(box);
+    if (box.exec() != QDialog::Accepted)
+        return false;
+    text = box.textValue();
+    return true;
 }
 
 int chooseItem(QWidget *parent, const QString &title, const QString &prompt, const QStringList &items)
@@ -131,9 +200,15 @@ int chooseItem(QWidget *parent, const QString &title, const QString &prompt, con
             return -1;
         return int(items.indexOf(script().inputs.dequeue()));
     }
-    bool ok = false;
-    const QString chosen = QInputDialog::getItem(parent, titleOr(title), prompt, items, 0, false, &ok);
-    return ok ? int(items.indexOf(chosen)) : -1;
+    QInputDialog box(parent);
+    box.setWindowTitle(titleOr(title));
+    box.setLabelText(prompt);
+    box.setComboBoxItems(items);
+    box.setComboBoxEditable(false);
+    nameButtons(box);
+    if (box.exec() != QDialog::Accepted)
+        return -1;
+    return int(items.indexOf(box.textValue()));
 }
 
 QString openFileName(QWidget *parent, const QString &title, const QString &dir, const QString &filter)

@@ -5,12 +5,18 @@
 #include <functional>
 
 class QWidget;
+class TextTable;
 
 // Every message box, question, input box and file dialog of the program goes through here,
 // so that a test can give the next answers and read what the user was told.
 namespace Dialogs {
 
 enum class Answer { Yes, No, Cancel, Ok };
+
+// The buttons of every message, question and input box take their texts from `texts`, in the
+// language applied to it ("Ja", "Nej", "Avbryt"). Without a table (or after it is gone) Qt's
+// own texts show.
+void useTexts(const TextTable *texts);
 
 // An information message with an OK button.
 void information(QWidget *parent, const QString &text, const QString &title = {});

@@ -129,6 +129,54 @@ private slots:
         QCOMPARE(c->DisplayName[36], QStringLiteral("Järn mg"));
         QCOMPARE(c->UnitName[22], QStringLiteral("µg"));
     }
+
+    // The delivered names in each language: every one of them tells its nutrient apart and
+    // fits the twelve characters of a row heading with its unit.
+    void everyLanguageNamesAll72NutrientsApart_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("iron");
+        QTest::addColumn<QString>("fat");
+        QTest::newRow("sv") << int(Language::Swedish) << "Järn mg" << "Fett";
+        QTest::newRow("en") << int(Language::English) << "Iron mg" << "Fat";
+        QTest::newRow("da") << int(Language::Danish) << "Jern mg" << "Fedt";
+        QTest::newRow("no") << int(Language::Norwegian) << "Jern mg" << "Fett";
+    }
+    void everyLanguageNamesAll72NutrientsApart()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, iron);
+        QFETCH(QString, fat);
+        const auto file = LoadNutrientCatalogue(QStringLiteral(VELMORA_PROGRAM_DIR));
+        QVERIFY2(file.ok(), qPrintable(file.message));
+        const TextTable texts;
+        const NutrientCatalogue c = NamedInLanguage(*file, texts, Language(language));
+        QSet<QString> shortNames;
+        for (int n = Nutrient::First; n <= Nutrient::Last; ++n) {
+            shortNames.insert(c.ShortName[n]);
+            // The unit is not cut away.
+            QVERIFY2(c.DisplayName[n].endsWith(u' ' + file->DisplayName[n].section(u' ', -1)),
+                     qPrintable(c.DisplayName[n]));
+            QCOMPARE(c.UnitName[n], file->UnitName[n]);
+        }
+        QCOMPARE(shortNames.size(), 72);
+        QCOMPARE(c.DisplayName[36], iron);
+        QCOMPARE(c.ShortName[20], fat);
+    }
+
+    // A name the user gave in nvnamn.txt is the user's in every language.
+    void aNameTheUserGaveStaysInEveryLanguage()
+    {
+        auto file = LoadNutrientCatalogue(QStringLiteral(VELMORA_PROGRAM_DIR));
+        QVERIFY(file.ok());
+        file->ShortName[84] = QStringLiteral("Koffein");
+        file->DisplayName[84] = QStringLiteral("Koffein mg");
+        const TextTable texts;
+        const NutrientCatalogue english = NamedInLanguage(*file, texts, Language::English);
+        QCOMPARE(english.DisplayName[84], QStringLiteral("Koffein mg"));
+        QCOMPARE(english.ShortName[85], QStringLiteral("Extra2"));
+        QCOMPARE(NamedInLanguage(*file, texts, Language::Danish).ShortName[85], QStringLiteral("Ekstra2"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestNutrientCatalogue)

@@ -1,9 +1,12 @@
+#include "base/CoreMessages.h"
+#include "base/TextFile.h"
 #include "base/TextTable.h"
 
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestTextTable : public QObject {
@@ -45,6 +48,33 @@ private slots:
         }
         QVERIFY(found > 0);
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u'\n')));
+    }
+
+    // What the core says in Swedish reaches the user in the user's language, with a reason in
+    // words, not the system library's English.
+    void aCoreMessageIsToldInTheUsersLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("sv") << int(Language::Swedish) << "Kan ej läsa filen %1: Det är en mapp, inte en fil.";
+        QTest::newRow("en") << int(Language::English) << "Cannot read the file %1: It is a folder, not a file.";
+        QTest::newRow("da") << int(Language::Danish) << "Kan ikke læse filen %1: Det er en mappe, ikke en fil.";
+        QTest::newRow("no") << int(Language::Norwegian) << "Kan ikke lese filen %1: Det er en mappe, ikke en fil.";
+    }
+    void aCoreMessageIsToldInTheUsersLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("velmora.para"));
+        QVERIFY(QDir().mkpath(folder));
+        const auto read = TextFile::readLines(folder);
+        QVERIFY(!read.ok());
+        TextTable texts;
+        texts.apply(Language(language));
+        QCOMPARE(InUserLanguage(texts, read.message), expected.arg(folder));
+        // A message of no known form stays as it is.
+        QCOMPARE(InUserLanguage(texts, QStringLiteral("Något annat")), QStringLiteral("Något annat"));
     }
 
     void aLanguageWithoutATextKeepsTheOneBefore()

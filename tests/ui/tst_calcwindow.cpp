@@ -474,7 +474,7 @@ private slots:
         Dialogs::queueAnswer(Dialogs::Answer::Yes);
         f.w->StringGridMaltid->setCurrentCell(0, 0);
         f.w->ButtonBytAllaClick();
-        QCOMPARE(Dialogs::lastMessage(), QStringLiteral("Want to change all \"Bröd\"   to   \"Ost\""));
+        QCOMPARE(Dialogs::lastMessage(), QStringLiteral("Vill du byta alla \"Bröd\" mot \"Ost\"?"));
         QCOMPARE(f.state.computation->row(0, 0, 1).code.toString(), QStringLiteral("2_2"));
         QCOMPARE(f.cell(0, 1), QStringLiteral("Ost"));
         QCOMPARE(f.state.computation->row(3, 0, 1).grams, 120.0f);
@@ -555,7 +555,7 @@ private slots:
         f.w->SelectMeal(0);
         QVERIFY(!f.w->MemoStapel->isVisible());
         QVERIFY(f.w->ChartStapel->chart()->title().startsWith(
-            QStringLiteral("% of recommended intake for Breakfast ")));
+            QStringLiteral("% av rekommenderat intag för Frukost ")));
     }
 
     void moreThanHundredRowsAreAllCharted()

@@ -23,10 +23,15 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFileDialog>
 #include <QHelpEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
@@ -97,6 +102,34 @@ bool shownIn(const Started &s, const char *name)
     return s.control(name)->isVisibleTo(s.w.get());
 }
 
+// Runs `look` on the dialog that `open` shows (not scripted: a real dialog), then closes it.
+template <typename Dialog>
+void lookAtTheDialog(const std::function<void()> &open, const std::function<void(Dialog &)> &look)
+{
+    Dialogs::setScripted(false);
+    auto scripted = qScopeGuard([] { Dialogs::setScripted(true); });
+    bool seen = false;
+    std::function<void()> poll;
+    poll = [&] {
+        auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
+        if (!dialog) {
+            QTimer::singleShot(10, poll);
+            return;
+        }
+        seen = true;
+        look(*dialog);
+        dialog->reject();
+    };
+    QTimer::singleShot(0, poll);
+    open();
+    QVERIFY(seen);
+}
+
+QString withoutMnemonic(QString text)
+{
+    return text.remove(u'&');
+}
+
 } // namespace
 
 class TestLanguages : public QObject {
@@ -104,6 +137,58 @@ class TestLanguages : public QObject {
 private slots:
     void init() { scope.emplace(); }
     void cleanup() { scope.reset(); }
+
+    // Qt's own buttons and labels follow the language menu: the question's buttons from the text
+    // table, the file dialog's labels from the program's translation of Qt's texts.
+    void questionsAndTheSaveDialogSpeakTheChosenLanguage_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QStringList>("saveDialog");
+        QTest::newRow("Svenska") << "Svenska1" << QStringList{"Ja", "Nej", "Avbryt"}
+                                 << QStringList{"Leta i:", "Filnamn:", "Filtyp:", "Spara", "Avbryt"};
+        QTest::newRow("Dansk") << "Dansk1" << QStringList{"Ja", "Nej", "Annuller"}
+                               << QStringList{"Søg i:", "Filnavn:", "Filtype:", "Gem", "Annuller"};
+        QTest::newRow("Norsk") << "Norsk1" << QStringList{"Ja", "Nei", "Avbryt"}
+                               << QStringList{"Søk i:", "Filnavn:", "Filtype:", "Lagre", "Avbryt"};
+        QTest::newRow("English") << "English1" << QStringList{"Yes", "No", "Cancel"}
+                                 << QStringList{"Look in:", "File name:", "Files of type:", "Save", "Cancel"};
+    }
+    void questionsAndTheSaveDialogSpeakTheChosenLanguage()
+    {
+        QFETCH(QString, action);
+        QFETCH(QStringList, buttons);
+        QFETCH(QStringList, saveDialog);
+        Started s;
+        // From another language, so that the switch is what brings the texts.
+        s.choose(action == u"English1" ? "Dansk1" : "English1");
+        s.choose(qPrintable(action));
+        const QString lang = QString(QTest::currentDataTag()).toLower();
+
+        QStringList shownButtons;
+        lookAtTheDialog<QMessageBox>(
+            [&] { Dialogs::askYesNoCancel(s.w.get(), QStringLiteral("?")); },
+            [&](QMessageBox &box) {
+                for (auto which : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
+                    shownButtons << withoutMnemonic(box.button(which)->text());
+                saveScreenshot(box, QStringLiteral("%1/question").arg(lang));
+            });
+        QCOMPARE(shownButtons, buttons);
+
+        QStringList shownLabels;
+        lookAtTheDialog<QFileDialog>(
+            [&] { Dialogs::saveFileName(s.w.get(), QStringLiteral("Spara"), s.folder.path(), QStringLiteral("*.diet")); },
+            [&](QFileDialog &dialog) {
+                for (const char *label : {"lookInLabel", "fileNameLabel", "fileTypeLabel"})
+                    shownLabels << withoutMnemonic(dialog.findChild<QLabel *>(QLatin1String(label))->text());
+                auto *box = dialog.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+                for (auto which : {QDialogButtonBox::Save, QDialogButtonBox::Cancel})
+                    shownLabels << withoutMnemonic(box->button(which)->text());
+                dialog.resize(700, 450);
+                saveScreenshot(dialog, QStringLiteral("%1/savedialog").arg(lang));
+            });
+        QCOMPARE(shownLabels, saveDialog);
+    }
 
     void theLanguageMenuSwitchesTheWholeProgram()
     {
@@ -129,7 +214,7 @@ private slots:
 
         s.choose("English1");
         QCOMPARE(s.caption("Arkiv1"), QStringLiteral("File"));
-        QCOMPARE(settings->windowTitle(), QStringLiteral("Configuration"));
+        QCOMPARE(settings->windowTitle(), QStringLiteral("Settings"));
         QCOMPARE(s.caption("SpeedButton1"), QStringLiteral("Br-fast"));
         s.choose("Norsk1");
         QCOMPARE(s.caption("Arkiv1"), QStringLiteral("Fil"));

@@ -3,6 +3,7 @@
 // "Alfasökning", "Klar"), the value editor and the standard weights from the search list's menu,
 // and the user's changes kept through a new register.sqlite.
 #include "app/ProgramState.h"
+#include "app/ui/LanguageCommands.h"
 #include "app/ui/TForm1.h"
 #include "food/SearchListModel.h"
 #include "registers/RegisterTableModel.h"
@@ -130,19 +131,14 @@ private slots:
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QStringLiteral("Näring per 100 gram"));
         QCOMPARE(w->model()->rowCount() > 0, true);
-        const QStringList first{QStringLiteral("Kod"),
-                                QStringLiteral("Livsmedel"),
-                                QStringLiteral("Portionsstorlek"),
-                                QStringLiteral("Enhet"),
-                                QStringLiteral("Avfall  %"),
-                                QStringLiteral("kgpris"),
-                                QStringLiteral("Energi _kJ_ _kJ_"),
-                                QStringLiteral("Energi _kcal_ _kcal_"),
-                                QStringLiteral("Protein _g_"),
-                                QStringLiteral("Fett _g_"),
-                                QStringLiteral("Kolhydrater _g_"),
-                                QStringLiteral("Vatten"),
-                                QStringLiteral("Fibrer _g_")};
+        // The fields by their names for the user, the nutrients by the catalogue's.
+        const QStringList first{QStringLiteral("Kod"),         QStringLiteral("Livsmedel"),
+                                QStringLiteral("Portionsstorlek"), QStringLiteral("Enhet"),
+                                QStringLiteral("Avfall  %"),   QStringLiteral("Kilopris"),
+                                QStringLiteral("Energi kJ"),   QStringLiteral("kcal kcal"),
+                                QStringLiteral("Protein g"),   QStringLiteral("Fett g"),
+                                QStringLiteral("Kolhydrat g"), QStringLiteral("Vatten"),
+                                QStringLiteral("Fibrer g")};
         for (int i = 0; i < first.size(); ++i)
             QCOMPARE(title(w, i), first[i]);
         // The amino acids carry the catalogue's names; ash is not shown.
@@ -159,6 +155,14 @@ private slots:
         // Reading the rows again keeps the titles.
         QCOMPARE(title(w, 4), QStringLiteral("Avfall  %"));
         QCOMPARE(title(w, ile), p.state.catalogue.DisplayName[66]);
+        // In another language every title follows it.
+        QVERIFY(ApplyLanguage(*p.window->shell, p.state, Language::English));
+        QCOMPARE(title(w, 1), QStringLiteral("Food"));
+        QCOMPARE(title(w, 5), QStringLiteral("Price per kg"));
+        QCOMPARE(title(w, 6), QStringLiteral("Energy kJ"));
+        QCOMPARE(title(w, 10), QStringLiteral("Carbohydr g"));
+        QCOMPARE(title(w, ile), QStringLiteral("Isoleuc mg"));
+        QVERIFY(ApplyLanguage(*p.window->shell, p.state, Language::Swedish));
 
         // Typing while locked: the window's message, and nothing changes.
         QTest::keyClicks(w->DBGrid1, QStringLiteral("x"));
@@ -170,7 +174,7 @@ private slots:
 
         auto *dabas = p.shown<TFormDabas>("Dabaslivsmedelsfretag1", "TFormDabas");
         QVERIFY(dabas);
-        QCOMPARE(title(dabas, 4), QStringLiteral("kj"));
+        QCOMPARE(title(dabas, 4), QStringLiteral("Energi kJ"));
         QVERIFY(dabas->findChild<QLabel *>(QStringLiteral("LabelDabas"))->isVisible());
         saveScreenshot(*dabas, QStringLiteral("TFormDabas"));
         auto *manufacturers = p.shown<TFormFabrikant>("Pralinasfretag1", "TFormFabrikant");
@@ -181,7 +185,7 @@ private slots:
         auto *own = p.shown<TFormEgna>("Egna1", "TFormEgna");
         QVERIFY(own);
         QCOMPARE(own->windowTitle(), QStringLiteral("Egna livsmedel, näring per 100g"));
-        QCOMPARE(title(own, 4), QStringLiteral("kgpris"));
+        QCOMPARE(title(own, 4), QStringLiteral("Kilopris"));
         QCOMPARE(title(own, 10), QStringLiteral("Vatten"));
         saveScreenshot(*own, QStringLiteral("TFormEgna"));
     }
@@ -203,7 +207,7 @@ private slots:
         auto *own = p.shown<TFormEgna>("Egna1", "TFormEgna");
         Dialogs::queueInput(QStringLiteral("fel"));
         own->ButtonAndraClick();
-        QCOMPARE(Dialogs::lastMessage(), QStringLiteral("Wrong password!"));
+        QCOMPARE(Dialogs::lastMessage(), QStringLiteral("Fel lösenord!"));
         QVERIFY(!own->isUnlocked());
         QVERIFY(!own->ButtonKlar->isVisible());
         Dialogs::queueInput(QStringLiteral("tovalke")); // typed in lower case

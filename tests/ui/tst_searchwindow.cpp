@@ -438,7 +438,7 @@ private slots:
         QCOMPARE(Dialogs::lastMessage(), warning);
         QVERIFY(!state.app.DabasLoaded);
         QVERIFY(w.StatusBar1->isVisible());
-        QCOMPARE(w.StatusBar1->currentMessage(), QStringLiteral("Wait while reading"));
+        QCOMPARE(w.StatusBar1->currentMessage(), QStringLiteral("Läser in, vänta …"));
         QVERIFY(w.TimerDabasInlasning->isActive());
         // Refilled with the last search: the Dabas section is there, still empty.
         QVERIFY(w.ListBoxLivsModel->visible().contains(QString::fromUtf16(HeaderDabas.visible)));
@@ -451,7 +451,7 @@ private slots:
         QStringList companies;
         for (int i = 0; i < w.ComboBoxDabas->count(); ++i)
             companies << w.ComboBoxDabas->itemText(i);
-        QCOMPARE(companies, QStringList({QStringLiteral("  Select company"), QStringLiteral("Arla"),
+        QCOMPARE(companies, QStringList({QStringLiteral("  Välj företag"), QStringLiteral("Arla"),
                                          QStringLiteral("Bravo")}));
 
         // The company search lists the company's products.

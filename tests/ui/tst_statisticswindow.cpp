@@ -156,7 +156,7 @@ private slots:
         QTRY_VERIFY(!form->isRunning());
         QVERIFY(form->EditKlart->isVisible());
         QCOMPARE(form->EditKlart->text(),
-                 QStringLiteral("Statistics for 2 files are stored in the file STATISTIK.SKV"));
+                 QStringLiteral("Statistik för 2 filer finns nu i filen STATISTIK.SKV"));
         QVERIFY(Dialogs::shownMessages().contains(
             QStringLiteral("När programmet slutat jobba finns statistiken i filen statistik.skv i samma mapp "
                            "som registreringarna")));

@@ -10,9 +10,11 @@
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QMainWindow>
 #include <QMenu>
+#include <QTranslator>
 
 namespace {
 
@@ -104,6 +106,42 @@ void addMealRowTexts(const TextTable &texts, Language language, QHash<QString, Q
     }
 }
 
+const char *qtTextsCode(Language language)
+{
+    switch (language) {
+    case Language::English:
+        return "en";
+    case Language::Danish:
+        return "da";
+    case Language::Norwegian:
+        return "nb";
+    case Language::Swedish:
+        break;
+    }
+    return "sv";
+}
+
+} // namespace
+
+void ApplyQtTexts(Shell &shell, const ProgramState &state, Language language)
+{
+    QMainWindow &window = shell.window();
+    // One translator at a time: the one of the language before goes.
+    const QString name = QStringLiteral("QtOwnTexts");
+    delete window.findChild<QTranslator *>(name, Qt::FindDirectChildrenOnly);
+    auto *translator = new QTranslator(&window);
+    translator->setObjectName(name);
+    const QString file =
+        state.app.places.delivered(QStringLiteral("qt_%1.qm").arg(QLatin1String(qtTextsCode(language))));
+    // Without its file (a program folder assembled by hand) Qt's texts stay English, as Qt has them.
+    if (translator->load(file))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
+namespace {
+
 void checkLanguageAction(QMainWindow &window, Language language)
 {
     for (const LanguageCommand &c : kLanguageCommands)
@@ -128,7 +166,9 @@ bool ApplyLanguage(Shell &shell, ProgramState &state, Language language)
     addMealRowTexts(state.texts, language, overrides);
     // The breakfast caption country.txt chose gives way to the language's own.
     state.app.BreakfastShortName.clear();
+    state.catalogue = NamedInLanguage(state.catalogueFromFile, state.texts, language);
     state.texts.apply(language, overrides);
+    ApplyQtTexts(shell, state, language);
     showFeatures(window, language);
     checkLanguageAction(window, language);
     // Meal names, chart labels and the window caption are made again in the new language.
@@ -138,6 +178,7 @@ bool ApplyLanguage(Shell &shell, ProgramState &state, Language language)
 
 void InstallLanguageCommands(Shell &shell, ProgramState &state)
 {
+    Dialogs::useTexts(&state.texts);
     QMenu *menu = shell.menu(QStringLiteral("Vljsprk1"));
     auto *group = new QActionGroup(menu);
     group->setExclusive(true);
@@ -157,10 +198,14 @@ void InstallLanguageCommands(Shell &shell, ProgramState &state)
     // (Swedish) texts stay.
     shell.addStartupStep([&shell, &state]() -> Status {
         const auto language = StartLanguageOf(state.app.CountryCode);
+        // The designed texts are Swedish; Qt's own are English until told otherwise.
+        if (!language)
+            ApplyQtTexts(shell, state, state.texts.language());
         if (language && !ApplyLanguage(shell, state, *language)) {
             // Without its language file the window keeps the designed texts; the breakfast
             // caption the country letter chose belongs to the other language and goes too.
             state.app.BreakfastShortName.clear();
+            ApplyQtTexts(shell, state, state.texts.language());
             emit shell.recalculationRequested();
         }
         return Status::success();

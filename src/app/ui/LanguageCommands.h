@@ -14,3 +14,7 @@ void InstallLanguageCommands(Shell &shell, ProgramState &state);
 // the commands shown in that language. A missing sprak.skv or a bad line in it is reported with
 // the file and line, and the program stays in the language it had (false).
 bool ApplyLanguage(Shell &shell, ProgramState &state, Language language);
+
+// Qt's own texts (the file dialog, standard buttons, the edit menu of text fields) in `language`,
+// from the program's translation file qt_<language>.qm among the delivered data.
+void ApplyQtTexts(Shell &shell, const ProgramState &state, Language language);

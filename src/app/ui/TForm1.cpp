@@ -77,7 +77,8 @@ Status TForm1::FormCreate(const QString &programDir)
     auto catalogue = LoadNutrientCatalogue(places.deliveredFolder());
     if (!catalogue)
         return Status::failure(catalogue.message);
-    state.catalogue = std::move(*catalogue);
+    state.catalogueFromFile = std::move(*catalogue);
+    state.catalogue = NamedInLanguage(state.catalogueFromFile, state.texts, state.texts.language());
 
     // 9. An empty Computation; nothing has changed yet, so no question is asked.
     NewComputation();
@@ -99,6 +100,8 @@ Status TForm1::FormCreate(const QString &programDir)
     if (Status s = shell->runStartupSteps(); !s)
         return s;
     UpdateCaption();
+    // With the registers open, the texts can say which of them were delivered empty.
+    applyTexts();
 
     // The favourites, the recent foods and the earlier Computations.
     loadFileLists();

@@ -112,6 +112,9 @@ private:
     void buildMenus();
     // The texts of the window's controls from the text table, now and at every language.
     void applyTexts();
+    void showEmptyRegisters();
+    bool manufacturersEmpty = false;
+    bool dabasEmpty = false;
     void showBreakfastCaption();
     void showLayoutToggleCaption();
     void applyCountryControls();

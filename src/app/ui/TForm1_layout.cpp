@@ -1,4 +1,5 @@
 // The main window's controls and menus.
+#include "app/AboutText.h"
 #include "app/ProgramState.h"
 #include "app/ui/TForm1.h"
 #include "calc/MealNames.h"
@@ -8,6 +9,7 @@
 #include "widgets/MenuHelpers.h"
 #include "widgets/StringGrid.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QChart>
 #include <QChartView>
@@ -161,7 +163,27 @@ void TForm1::applyTexts()
         ComboBoxSLVgrupp->setItemText(0, state.texts.text(u"program.FoodGroupsHeading"));
     if (ComboBoxSLVgruppH->count() > 0)
         ComboBoxSLVgruppH->setItemText(0, state.texts.text(u"program.FoodGroupsHeading"));
+    showEmptyRegisters();
     refreshDaySelector();
+}
+
+void TForm1::showEmptyRegisters()
+{
+    // The manufacturers' and Dabas registers may be delivered without products: the controls
+    // that offer them say so instead of leading to an empty list.
+    const RegisterSizes sizes = ReadRegisterSizes(state.registers.get());
+    manufacturersEmpty = sizes.manufacturers && *sizes.manufacturers == 0;
+    dabasEmpty = sizes.dabas && *sizes.dabas == 0;
+    if (ComboBoxFabrikant->count() > 0)
+        ComboBoxFabrikant->setItemText(0, state.texts.text(manufacturersEmpty ? u"TForm1.ManufacturersEmptyTitle"
+                                                                              : u"TForm1.ManufacturersTitle"));
+    if (manufacturersEmpty)
+        ComboBoxFabrikant->setToolTip(state.texts.text(u"program.ManufacturersEmpty"));
+    if (dabasEmpty) {
+        CheckBoxDabas->setToolTip(state.texts.text(u"program.DabasEmpty"));
+        if (auto *menu = findChild<QAction *>(QStringLiteral("Dabaslivsmedelsfretag1")))
+            menu->setText(state.texts.text(u"TForm1.DabasMenuEmpty"));
+    }
 }
 
 void TForm1::showBreakfastCaption()

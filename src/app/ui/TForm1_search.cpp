@@ -233,6 +233,11 @@ void TForm1::FilterByManufacturer(int index)
     const QString tag = ComboBoxFabrikantH->itemText(index);
     if (tag.isEmpty())
         return;
+    if (manufacturersEmpty) {
+        ComboBoxFabrikant->setCurrentIndex(0);
+        Dialogs::information(this, state.texts.text(u"program.ManufacturersEmpty"));
+        return;
+    }
     state.search.ListMode = QStringLiteral("fabrikant");
     ::FilterByManufacturer(state.search.lists, tag, *ListBoxLivsModel);
     selectFirstListItem();
@@ -349,6 +354,11 @@ void TForm1::Skpnamn1Click()
 
 void TForm1::ActivateDabas()
 {
+    if (dabasEmpty) {
+        CheckBoxDabas->setChecked(false);
+        Dialogs::information(this, state.texts.text(u"program.DabasEmpty"));
+        return;
+    }
     Dialogs::information(this, state.texts.text(u"program.DabasWarning"));
     if (state.app.DabasLoaded) {
         ComboBoxDabas->setVisible(!ComboBoxDabas->isVisible());

@@ -17,7 +17,7 @@ TFormLadda::TFormLadda(const TextTable &texts, QWidget *parent)
     big.setPointSize(big.pointSize() * 2);
     big.setBold(true);
     LabelProdukt->setFont(big);
-    LabelVersion = new QLabel(ProgramInfo::versionLine(), this);
+    LabelVersion = new QLabel(texts.text(u"TFormLadda.VersionLine").arg(ProgramInfo::version()), this);
     LabelTabeller = new QLabel(ProgramInfo::foodTableEditions().join(u'\n'), this);
     layout->addWidget(LabelProdukt);
     layout->addWidget(LabelVersion);

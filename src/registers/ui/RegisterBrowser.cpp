@@ -217,15 +217,26 @@ void RegisterBrowser::fitColumnsToTitles()
     }
 }
 
+namespace {
+// Every register has its fields in the same 96 positions; 15 to 86 are the nutrients.
+constexpr int kRegisterFields = 96;
+} // namespace
+
 void RegisterBrowser::setColumnTitles()
 {
-    for (int n = BrowserColumns::FirstAminoAcid; n <= BrowserColumns::LastAminoAcid; ++n)
-        setColumnTitle(n, state.catalogue.DisplayName[n]);
+    // The nutrients by the catalogue's names in the language shown, the other fields by the
+    // table's words for them; the field names of the register are no text for the user.
+    for (int position = 1; position <= kRegisterFields; ++position) {
+        if (Nutrient::isValid(position))
+            setColumnTitle(position, state.catalogue.DisplayName[position]);
+        else
+            setColumnTitle(position, state.texts.text(QStringLiteral("program.RegisterColumn%1").arg(position)));
+    }
 }
 
 void RegisterBrowser::setColumnTitle(int position, const QString &title)
 {
-    if (tableModel)
+    if (tableModel && position <= tableModel->columnCount())
         tableModel->setHeaderData(position - 1, Qt::Horizontal, title);
 }
 
