@@ -1,6 +1,6 @@
 #include "base/DatabaseFile.h"
 
-#include "base/TextTable.h"
+#include "base/CoreText.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,14 +11,6 @@
 namespace DatabaseFile {
 
 namespace {
-
-QString textOf(const TextTable *texts, QStringView id)
-{
-    if (texts)
-        return texts->text(id);
-    const TextTable delivered;
-    return delivered.text(id);
-}
 
 Problem problemOf(int code)
 {
@@ -54,19 +46,19 @@ Check checkOf(int code, const TextTable *texts)
     case Problem::None:
         break;
     case Problem::Damaged:
-        c.reason = textOf(texts, u"program.DatabaseDamaged");
+        c.reason = CoreText(u"program.DatabaseDamaged", texts);
         break;
     case Problem::Busy:
-        c.reason = textOf(texts, u"program.DatabaseBusy");
+        c.reason = CoreText(u"program.DatabaseBusy", texts);
         break;
     case Problem::NoAccess:
-        c.reason = textOf(texts, u"program.DatabaseNoAccess");
+        c.reason = CoreText(u"program.DatabaseNoAccess", texts);
         break;
     case Problem::ReadError:
-        c.reason = textOf(texts, u"program.DatabaseReadError");
+        c.reason = CoreText(u"program.DatabaseReadError", texts);
         break;
     case Problem::Other:
-        c.reason = textOf(texts, u"program.DatabaseOther").arg(code & 0xff);
+        c.reason = CoreText(u"program.DatabaseOther", texts).arg(code & 0xff);
         break;
     }
     return c;
@@ -125,7 +117,7 @@ Check check(const QString &path, bool thorough, const TextTable *texts, const Pr
 
 QString cannotRead(const QString &path, const QString &reason, const TextTable *texts)
 {
-    return textOf(texts, u"program.DatabaseCannotRead").arg(QDir::toNativeSeparators(path), reason);
+    return CoreText(u"program.DatabaseCannotRead", texts).arg(QDir::toNativeSeparators(path), reason);
 }
 
 Result<QString> setAsideIfDamaged(const QString &path, const TextTable *texts, const Prepare &prepare)
@@ -146,7 +138,7 @@ Result<QString> setAsideIfDamaged(const QString &path, const TextTable *texts, c
         if (QFileInfo::exists(companion))
             QFile::rename(companion, aside + QLatin1String(suffix));
     }
-    return Result<QString>::success(textOf(texts, u"program.DatabaseSetAside")
+    return Result<QString>::success(CoreText(u"program.DatabaseSetAside", texts)
                                         .arg(QDir::toNativeSeparators(path), c.reason,
                                              QDir::toNativeSeparators(aside)));
 }

@@ -2,7 +2,7 @@
 
 #include "base/SqlSavepoint.h"
 #include "base/SqlTable.h"
-#include "base/TextTable.h"
+#include "base/CoreText.h"
 #include "food/RegisterChanges.h"
 #include "food/RegisterDatabase.h"
 #include "food/RegisterLayout.h"
@@ -360,11 +360,7 @@ Result<std::optional<RegisterRow>> read(const QSqlDatabase &db, const QString &t
 
 Status staleWrite(const TextTable *texts, QStringView id, const QString &name)
 {
-    if (texts)
-        return Status::failure(texts->text(id).arg(name));
-    // Without the program's table (the command line, a test) the delivered Swedish text.
-    const TextTable delivered;
-    return Status::failure(delivered.text(id).arg(name));
+    return Status::failure(CoreText(id, texts).arg(name));
 }
 
 Status store(const QSqlDatabase &db, const QString &table, const QString &originalCode, RegisterRow row,

@@ -3,7 +3,7 @@
 #include "base/DatabaseFile.h"
 #include "base/Sql.h"
 #include "base/SqlSavepoint.h"
-#include "base/TextTable.h"
+#include "base/CoreText.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -76,10 +76,7 @@ bool sameRow(const StandardNormRow &a, const StandardNormRow &b)
 
 Status staleNorm(const TextTable *texts, const QString &name)
 {
-    if (texts)
-        return Status::failure(texts->text(u"program.StaleNorm").arg(name));
-    const TextTable delivered;
-    return Status::failure(delivered.text(u"program.StaleNorm").arg(name));
+    return Status::failure(CoreText(u"program.StaleNorm", texts).arg(name));
 }
 
 } // namespace
