@@ -121,7 +121,7 @@ int main(int argc, char *argv[])
     c->catalogue = *LoadNutrientCatalogue(programDir);
     for (int n = Nutrient::First; n <= Nutrient::Last; ++n)
         c->everyNutrient.append(n);
-    if (!c->registers.open(programDir).ok)
+    if (!c->registers.open(Places::portable(programDir)).ok)
         qFatal("cannot open the registers");
 
     QTemporaryDir small;
