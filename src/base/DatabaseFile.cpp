@@ -40,27 +40,19 @@ Problem problemOf(int code)
 
 Check checkOf(int code, const TextTable *texts)
 {
+    // The reason's text id by Problem, in its order.
+    static constexpr const char16_t *reasons[] = {nullptr,
+                                                  u"program.DatabaseDamaged",
+                                                  u"program.DatabaseBusy",
+                                                  u"program.DatabaseNoAccess",
+                                                  u"program.DatabaseReadError",
+                                                  u"program.DatabaseOther"};
     Check c;
     c.problem = problemOf(code);
-    switch (c.problem) {
-    case Problem::None:
-        break;
-    case Problem::Damaged:
-        c.reason = CoreText(u"program.DatabaseDamaged", texts);
-        break;
-    case Problem::Busy:
-        c.reason = CoreText(u"program.DatabaseBusy", texts);
-        break;
-    case Problem::NoAccess:
-        c.reason = CoreText(u"program.DatabaseNoAccess", texts);
-        break;
-    case Problem::ReadError:
-        c.reason = CoreText(u"program.DatabaseReadError", texts);
-        break;
-    case Problem::Other:
-        c.reason = CoreText(u"program.DatabaseOther", texts).arg(code & 0xff);
-        break;
-    }
+    if (const char16_t *id = reasons[int(c.problem)])
+        c.reason = CoreText(id, texts);
+    if (c.problem == Problem::Other)
+        c.reason = c.reason.arg(code & 0xff);
     return c;
 }
 
