@@ -33,16 +33,16 @@ inline QStringList registerCodes(const QString &programDir, const QString &table
     return codes;
 }
 
-// Fills `days` days of nine meals with `rows` rows each: national foods drawn at random from
-// the whole table, one row in twenty a food found only in the 2005 edition.
-inline void fillFromRegisters(ProgramState &state, FoodLookup &foods, const QString &programDir, int days,
-                              int rows)
+// Fills `days` days of nine meals with `rows` rows each: national foods drawn from the whole
+// table with `random`, one row in twenty a food found only in the 2005 edition, each row with a
+// time.
+inline void fillComputation(Computation &computation, FoodLookup &foods, const QString &programDir, int days,
+                            int rows, QRandomGenerator &random)
 {
     static const QStringList national = registerCodes(programDir, QStringLiteral("brasol100"));
     static const QStringList older =
         registerCodes(programDir, QStringLiteral("brasol2005"), QStringLiteral("brasol100"));
-    QRandomGenerator random(20261211);
-    ClearComputation(*state.computation, true);
+    ClearComputation(computation, true);
     for (int d = 0; d < days; ++d)
         for (int m = 0; m < ComputationSize::Meals; ++m)
             for (int r = 1; r <= rows; ++r) {
@@ -52,10 +52,18 @@ inline void fillFromRegisters(ProgramState &state, FoodLookup &foods, const QStr
                 const auto found = foods.FindFood(code, LookupChain::OpenComputation);
                 if (!found)
                     qFatal("a register code was not found");
-                MealRow &row = state.computation->row(d, m, r);
+                MealRow &row = computation.row(d, m, r);
                 RowEditing::FillRowFromFood(row, found->record);
                 row.grams = float(5 + random.bounded(400)) + 0.5f;
                 row.timeText.assign(
                     QStringLiteral("%1:%2").arg(6 + m * 2).arg(15 * (r % 4), 2, 10, QLatin1Char('0')));
             }
+}
+
+// The program's Computation filled as above, the same every run.
+inline void fillFromRegisters(ProgramState &state, FoodLookup &foods, const QString &programDir, int days,
+                              int rows)
+{
+    QRandomGenerator random(20261211);
+    fillComputation(*state.computation, foods, programDir, days, rows, random);
 }

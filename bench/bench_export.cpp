@@ -3,8 +3,8 @@
 // the delivered national table, one in twenty from the 2005 edition only, each row with a time),
 // every nutrient as a column. Like the statistics run it reads each file once and recalculates
 // once; its cost must grow with the number of files and its memory stay flat.
+#include "BenchComputations.h"
 #include "base/TextTable.h"
-#include "calc/RowEditing.h"
 #include "files/ComputationFile.h"
 #include "food/FoodRegisters.h"
 #include "food/NutrientCatalogue.h"
@@ -16,8 +16,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <ctime>
@@ -29,51 +27,13 @@ namespace {
 
 const QString programDir = QStringLiteral(VELMORA_PROGRAM_DIR);
 
-QStringList codesOf(const QString &table, const QString &notIn = {})
-{
-    QStringList codes;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench-codes"));
-        db.setDatabaseName(programDir + QStringLiteral("/register.sqlite"));
-        if (!db.open())
-            qFatal("cannot open register.sqlite");
-        QSqlQuery q(db);
-        QString sql = QStringLiteral("SELECT Kod FROM %1").arg(table);
-        if (!notIn.isEmpty())
-            sql += QStringLiteral(" WHERE Kod NOT IN (SELECT Kod FROM %1)").arg(notIn);
-        if (!q.exec(sql))
-            qFatal("cannot read the codes");
-        while (q.next())
-            codes.append(q.value(0).toString());
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("bench-codes"));
-    return codes;
-}
-
 void writeFolder(const QString &folder, int count, FoodLookup &foods)
 {
-    static const QStringList national = codesOf(QStringLiteral("brasol100"));
-    static const QStringList older = codesOf(QStringLiteral("brasol2005"), QStringLiteral("brasol100"));
     QRandomGenerator random(20261213);
     auto computation = std::make_unique<Computation>();
     DiabetesEntries diabetes;
     for (int f = 0; f < count; ++f) {
-        ClearComputation(*computation, true);
-        for (int d = 0; d < 7; ++d)
-            for (int m = 0; m < ComputationSize::Meals; ++m)
-                for (int r = 1; r <= 6; ++r) {
-                    const bool old = random.bounded(20) == 0;
-                    const QStringList &from = old ? older : national;
-                    const auto found =
-                        foods.FindFood(from[random.bounded(int(from.size()))], LookupChain::OpenComputation);
-                    if (!found)
-                        qFatal("a register code was not found");
-                    MealRow &row = computation->row(d, m, r);
-                    RowEditing::FillRowFromFood(row, found->record);
-                    row.grams = float(5 + random.bounded(400)) + 0.5f;
-                    row.timeText.assign(
-                        QStringLiteral("%1:%2").arg(6 + m * 2).arg(15 * (r % 4), 2, 10, QLatin1Char('0')));
-                }
+        fillComputation(*computation, foods, programDir, 7, 6, random);
         const QString file =
             QDir(folder).filePath(QStringLiteral("person%1.diet").arg(f, 5, 10, QLatin1Char('0')));
         if (!ComputationFile::Write(file, *computation, false, diabetes, QStringLiteral("2026-12-13")))
@@ -161,7 +121,7 @@ int main(int argc, char *argv[])
     c->catalogue = *LoadNutrientCatalogue(programDir);
     for (int n = Nutrient::First; n <= Nutrient::Last; ++n)
         c->everyNutrient.append(n);
-    if (!c->registers.open(programDir).ok)
+    if (!c->registers.open(Places::portable(programDir)).ok)
         qFatal("cannot open the registers");
 
     QTemporaryDir small;

@@ -1,5 +1,11 @@
 #include "base/CsvWriter.h"
 
+#include <cerrno>
+#include <cstring>
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 namespace {
 // Written in blocks of this size: few system calls, and a flat memory however long the file.
 constexpr qsizetype BlockBytes = 256 * 1024;
@@ -112,6 +118,11 @@ Status CsvWriter::close()
     opened = false;
     if (fault.isEmpty() && !file.flush())
         fault = file.errorString();
+#ifdef Q_OS_UNIX
+    // Whole on the disk before whoever writes several files as one set says the set is complete.
+    if (fault.isEmpty() && ::fsync(file.handle()) != 0)
+        fault = QString::fromLocal8Bit(std::strerror(errno));
+#endif
     file.close();
     if (fault.isEmpty() && file.error() != QFileDevice::NoError)
         fault = file.errorString();

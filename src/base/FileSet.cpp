@@ -1,5 +1,6 @@
 #include "base/FileSet.h"
 
+#include "base/CoreText.h"
 #include "base/WriteFailure.h"
 
 #include <QDateTime>
@@ -28,9 +29,9 @@ Status renameOver(const QString &from, const QString &to)
     std::error_code error;
     std::filesystem::rename(fsPath(from), fsPath(to), error);
     if (error)
-        return Status::failure(QStringLiteral("Kan ej skriva filen %1: %2")
+        return Status::failure(CoreText(u"base.CannotWriteFile")
                                    .arg(QDir::toNativeSeparators(to),
-                                        WriteFailureReason(to, QString::fromLocal8Bit(error.message()))));
+                                        WriteFailureReason(to, QString::fromLocal8Bit(error.message()), error.value())));
     return Status::success();
 }
 
@@ -40,8 +41,8 @@ Status removeFile(const QString &path)
         return Status::success();
     QFile file(path);
     if (!file.remove())
-        return Status::failure(
-            QStringLiteral("Kan ej ta bort filen %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+        return Status::failure(CoreText(u"base.CannotRemoveFile")
+                                   .arg(QDir::toNativeSeparators(path), WriteFailureReason(path, file.errorString())));
     return Status::success();
 }
 
@@ -102,8 +103,7 @@ Status FileSet::commit()
     for (const QString &target : staged) {
         if (!QFileInfo::exists(stagedName(target))) {
             cancel();
-            return Status::failure(
-                QStringLiteral("Kan ej skriva filen %1").arg(QDir::toNativeSeparators(target)));
+            return Status::failure(CoreText(u"base.CannotWriteFileBare").arg(QDir::toNativeSeparators(target)));
         }
     }
     auto add = [&](QChar kind, const QString &target) {
@@ -116,8 +116,7 @@ Status FileSet::commit()
     for (const QString &target : staged)
         if (!add(Replace, target)) {
             cancel();
-            return Status::failure(
-                QStringLiteral("Kan ej skriva filen %1: namnet har en radbrytning").arg(target));
+            return Status::failure(CoreText(u"base.NameHasLineBreak").arg(target));
         }
     for (const QString &target : removed)
         add(Drop, target);
@@ -127,7 +126,7 @@ Status FileSet::commit()
             !file.commit()) {
             const QString why = file.errorString();
             cancel();
-            return Status::failure(QStringLiteral("Kan ej skriva filen %1: %2")
+            return Status::failure(CoreText(u"base.CannotWriteFile")
                                        .arg(QDir::toNativeSeparators(staged.value(0, journal)),
                                             WriteFailureReason(journal, why)));
         }
@@ -151,7 +150,7 @@ Status FileSet::finishInterrupted(const QString &journal, const QStringList &tar
     }
     if (!file.open(QIODevice::ReadOnly))
         return Status::failure(
-            QStringLiteral("Kan ej läsa filen %1: %2").arg(QDir::toNativeSeparators(journal), file.errorString()));
+            CoreText(u"base.CannotReadFile").arg(QDir::toNativeSeparators(journal), file.errorString()));
     const QList<QByteArray> lines = file.readAll().split('\n');
     file.close();
     for (const QByteArray &line : lines) {

@@ -5,26 +5,16 @@
 #include "app/StartupConfig.h"
 #include "base/TextTable.h"
 #include "cli/Commands.h"
+#include "cli/FolderRuns.h"
 #include "food/FoodRegisters.h"
 #include "food/NutrientCatalogue.h"
 #include "food/NutrientSelection.h"
 #include "reports/ResearchExport.h"
 #include "reports/StatisticsFile.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 
 namespace {
-
-const char *const kUsage = "Användning: velmora-cli export MAPP --out MÅLMAPP [--selection FIL.nvval|all]\n";
-
-QString fromStart(const QString &name)
-{
-    // The tool runs in its program folder; a relative name is meant from where it was started.
-    const QString start = qApp->property("velmoraStartDirectory").toString();
-    return QDir(start.isEmpty() ? QDir::currentPath() : start).absoluteFilePath(name);
-}
 
 struct Arguments {
     QString folder;
@@ -38,11 +28,11 @@ bool parse(const QStringList &args, Arguments &a, QTextStream &err)
         const QString &arg = args[i];
         const bool hasValue = i + 1 < args.size();
         if (arg == u"--out" && hasValue) {
-            a.target = QDir::cleanPath(fromStart(args[++i]));
+            a.target = QDir::cleanPath(FromStartFolder(args[++i]));
         } else if (arg == u"--selection" && hasValue) {
             a.selection = args[++i];
         } else if (!arg.startsWith(u"--") && a.folder.isEmpty()) {
-            a.folder = QDir::cleanPath(fromStart(arg));
+            a.folder = QDir::cleanPath(FromStartFolder(arg));
         } else {
             err << "Okänt eller ofullständigt argument: " << arg << "\n";
             return false;
@@ -59,13 +49,14 @@ bool parse(const QStringList &args, Arguments &a, QTextStream &err)
 
 int ExportCommand(const QStringList &args, QTextStream &out, QTextStream &err)
 {
+    const QString usage = CommandUsage(QStringLiteral("export"));
     Arguments a;
     if (!parse(args, a, err)) {
-        err << kUsage;
+        err << usage;
         return 2;
     }
     if (!QFileInfo(a.folder).isDir()) {
-        err << "Mappen " << QDir::toNativeSeparators(a.folder) << " finns inte\n" << kUsage;
+        err << "Mappen " << QDir::toNativeSeparators(a.folder) << " finns inte\n" << usage;
         return 2;
     }
     const Places places = ToolPlaces();
@@ -77,19 +68,9 @@ int ExportCommand(const QStringList &args, QTextStream &out, QTextStream &err)
     if (const auto language = StartLanguageOf(app.CountryCode))
         texts.apply(*language);
 
-    NutrientSelection selection;
-    if (a.selection == u"all") {
-        selection.Selected.fill(true);
-    } else {
-        // Without a file: the selection the program itself starts with.
-        const QString file =
-            a.selection.isEmpty() ? places.settings(ProgramSelectionFile(app.InitialDirectory))
-                                : fromStart(a.selection);
-        if (Status s = LoadSelection(selection, file); !s && !a.selection.isEmpty()) {
-            err << s.message << "\n" << kUsage;
-            return 2;
-        }
-    }
+    const auto selection = SelectionArgument(a.selection, places, app.InitialDirectory, err, usage);
+    if (!selection)
+        return 2;
 
     const auto catalogue = LoadNutrientCatalogue(places.deliveredFolder());
     if (!catalogue) {
@@ -101,33 +82,29 @@ int ExportCommand(const QStringList &args, QTextStream &out, QTextStream &err)
         err << s.message << "\n";
         return 1;
     }
-    ResearchExportRun run({a.folder, Statistics::ComputationFilesIn(a.folder), a.target, selection.numbers(),
+    ResearchExportRun run({a.folder, Statistics::ComputationFilesIn(a.folder), a.target, selection->numbers(),
                            *catalogue, texts, MealSettings{}, ActiveNorm{}, app.AlcoholFactor, registers});
     if (Status s = run.start(); !s) {
         err << s.message << "\n";
         return 1;
     }
-    // A progress line, rewritten in place a few times a second; a skipped file gets a line of its own.
-    QElapsedTimer shown;
-    shown.start();
-    const auto progress = [&](bool last) {
-        err << "\r" << texts.text(u"program.ExportProgress").arg(run.done()).arg(run.total())
-            << (last ? "\n" : "");
-        err.flush();
-    };
-    for (;;) {
-        const ResearchExportRun::Step step = run.next();
-        if (step == ResearchExportRun::Step::Finished)
-            break;
-        if (step == ResearchExportRun::Step::Skipped)
-            err << "\r" << texts.text(u"program.ExportSkipped").arg(run.currentFile()) << "\n"
-                << run.failure() << "\n";
-        if (shown.elapsed() >= 200 || step == ResearchExportRun::Step::Skipped) {
-            progress(false);
-            shown.restart();
-        }
-    }
-    progress(true);
+    // A skipped file gets a line of its own.
+    RunWithProgress(
+        err,
+        [&] {
+            switch (run.next()) {
+            case ResearchExportRun::Step::Finished:
+                return FolderStep::Finished;
+            case ResearchExportRun::Step::Skipped:
+                err << "\r" << texts.text(u"program.ExportSkipped").arg(run.currentFile()) << "\n"
+                    << run.failure() << "\n";
+                return FolderStep::Reported;
+            case ResearchExportRun::Step::Exported:
+                break;
+            }
+            return FolderStep::Done;
+        },
+        [&] { return texts.text(u"program.ExportProgress").arg(run.done()).arg(run.total()); });
     if (Status s = run.finish(); !s) {
         err << s.message << "\n";
         return 1;

@@ -3,24 +3,16 @@
 #include "app/StartupConfig.h"
 #include "base/TextTable.h"
 #include "cli/Commands.h"
+#include "cli/FolderRuns.h"
 #include "food/FoodRegisters.h"
 #include "food/NutrientCatalogue.h"
 #include "food/NutrientSelection.h"
 #include "norms/StandardNorms.h"
 #include "reports/StatisticsRun.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 
 namespace {
-
-QString fromStart(const QString &name)
-{
-    // The tool runs in its program folder; a relative name is meant from where it was started.
-    const QString start = qApp->property("velmoraStartDirectory").toString();
-    return QDir(start.isEmpty() ? QDir::currentPath() : start).absoluteFilePath(name);
-}
 
 struct Arguments {
     QString folder;
@@ -59,9 +51,9 @@ bool parse(const QStringList &args, Arguments &a, QTextStream &err)
         } else if (arg == u"--selection" && hasValue) {
             a.selection = args[++i];
         } else if (arg == u"--norm" && hasValue) {
-            a.norm = fromStart(args[++i]);
+            a.norm = FromStartFolder(args[++i]);
         } else if (!arg.startsWith(u"--") && a.folder.isEmpty()) {
-            a.folder = QDir::cleanPath(fromStart(arg));
+            a.folder = QDir::cleanPath(FromStartFolder(arg));
         } else {
             err << "Okänt eller ofullständigt argument: " << arg << "\n";
             return false;
@@ -96,21 +88,12 @@ int StatisticsCommand(const QStringList &args, QTextStream &out, QTextStream &er
         return 1;
     }
 
-    NutrientSelection selection;
-    if (a.selection == u"all") {
-        selection.Selected.fill(true);
-    } else {
-        // Without a file: the selection the program itself starts with.
-        AppState app;
-        ReadInitialDirectoryFile(places.settingsFolder(), app);
-        const QString file = a.selection.isEmpty() ? places.settings(ProgramSelectionFile(app.InitialDirectory))
-                                                   : fromStart(a.selection);
-        if (Status s = LoadSelection(selection, file); !s && !a.selection.isEmpty()) {
-            err << s.message << "\n";
-            return 1;
-        }
-    }
-    a.options.nutrients = selection.numbers();
+    AppState app;
+    ReadInitialDirectoryFile(places.settingsFolder(), app);
+    const auto selection = SelectionArgument(a.selection, places, app.InitialDirectory, err, QString());
+    if (!selection)
+        return 1;
+    a.options.nutrients = selection->numbers();
 
     ActiveNorm norm;
     if (!a.norm.isEmpty()) {
@@ -133,28 +116,23 @@ int StatisticsCommand(const QStringList &args, QTextStream &out, QTextStream &er
         err << s.message << "\n";
         return 1;
     }
-    // A progress line, rewritten in place a few times a second.
-    QElapsedTimer shown;
-    shown.start();
-    const auto progress = [&](bool last) {
-        err << "\rStatistik: " << run.done() << "/" << run.total() << " filer" << (last ? "\n" : "");
-        err.flush();
-    };
-    for (;;) {
-        const StatisticsRun::Step step = run.next();
-        if (step == StatisticsRun::Step::Finished)
-            break;
-        if (step == StatisticsRun::Step::Unreadable) {
-            // As the window's "Ja": reported, and the run goes on with what could be read of it.
-            err << "\rKan inte läsa filen:   " << run.currentFile() << "\n" << run.failure() << "\n";
-            run.includeAnyway();
-        }
-        if (shown.elapsed() >= 200) {
-            progress(false);
-            shown.restart();
-        }
-    }
-    progress(true);
+    RunWithProgress(
+        err,
+        [&] {
+            switch (run.next()) {
+            case StatisticsRun::Step::Finished:
+                return FolderStep::Finished;
+            case StatisticsRun::Step::Unreadable:
+                // As the window's "Ja": reported, and the run goes on with what could be read of it.
+                err << "\rKan inte läsa filen:   " << run.currentFile() << "\n" << run.failure() << "\n";
+                run.includeAnyway();
+                return FolderStep::Reported;
+            default:
+                break;
+            }
+            return FolderStep::Done;
+        },
+        [&] { return QStringLiteral("Statistik: %1/%2 filer").arg(run.done()).arg(run.total()); });
     if (Status s = run.finish(); !s) {
         err << s.message << "\n";
         return 1;

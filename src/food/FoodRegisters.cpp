@@ -62,7 +62,7 @@ QList<FoodRegister> FoodRegisters::chainOf(LookupChain chain)
 Status FoodRegisters::open(const Places &places)
 {
     close();
-    if (Status s = db.open(places); !s)
+    if (Status s = db.open(places, texts); !s)
         return s;
     return openTablesOrClose();
 }
@@ -70,7 +70,7 @@ Status FoodRegisters::open(const Places &places)
 Status FoodRegisters::openFiles(const QString &registerFile, const QString &ownFile)
 {
     close();
-    if (Status s = db.openFiles(registerFile, ownFile); !s)
+    if (Status s = db.openFiles(registerFile, ownFile, texts); !s)
         return s;
     return openTablesOrClose();
 }
@@ -208,11 +208,12 @@ Result<std::optional<RegisterRow>> FoodRegisters::row(FoodRegister reg, const QS
     return RegisterRows::read(db.connection(), tableName(reg), code);
 }
 
-Status FoodRegisters::storeRow(FoodRegister reg, const QString &originalCode, const RegisterRow &row)
+Status FoodRegisters::storeRow(FoodRegister reg, const QString &originalCode, const RegisterRow &row,
+                               const std::optional<RegisterRow> &asRead)
 {
     if (!opened)
         return Status::failure(QStringLiteral("Livsmedelsregistren är inte öppna."));
-    const Status s = RegisterRows::store(db.connection(), tableName(reg), originalCode, row);
+    const Status s = RegisterRows::store(db.connection(), tableName(reg), originalCode, row, asRead, texts);
     registerChanged(reg);
     return s;
 }

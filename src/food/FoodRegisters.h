@@ -37,6 +37,8 @@ public:
     Status openFiles(const QString &registerFile, const QString &ownFile);
     void close();
     bool isOpen() const { return opened; }
+    // What the user should be told about the last open (a damaged own file set aside), or empty.
+    const QString &startNotice() const { return db.startNotice(); }
 
     // The first register of the chain that holds the code wins.
     std::optional<FoundFood> FindFood(const QString &code, LookupChain chain) override;
@@ -60,7 +62,14 @@ public:
     Result<std::optional<RegisterRow>> row(FoodRegister reg, const QString &code);
     // Writes a row the user edited (`originalCode`: the code it had; empty for a new row). For the
     // delivered registers the row goes into the user's changes, never into register.sqlite.
-    Status storeRow(FoodRegister reg, const QString &originalCode, const RegisterRow &row);
+    // With `asRead` (the row as the editor read it) a write over another program's change of the
+    // same fields is refused (RegisterRows::store).
+    Status storeRow(FoodRegister reg, const QString &originalCode, const RegisterRow &row,
+                    const std::optional<RegisterRow> &asRead = std::nullopt);
+    // The texts the registers' own messages are taken from (the program's table, in the user's
+    // language); without them the delivered Swedish ones.
+    void setTexts(const TextTable *table) { texts = table; }
+    const TextTable *messageTexts() const { return texts; }
     Status removeRow(FoodRegister reg, const QString &code);
     // Drops the user's change of a delivered row (nothing for the own foods).
     Status revertRow(FoodRegister reg, const QString &code);
@@ -90,6 +99,7 @@ private:
     Status openTablesOrClose();
     const FoodIndex *indexOf(FoodRegister reg);
 
+    const TextTable *texts = nullptr;
     RegisterDatabase db;
     std::array<std::unique_ptr<SqlTable>, 5> tables;
     std::array<FoodIndex, 5> indexes;

@@ -1,5 +1,6 @@
 #include "food/RegisterDatabase.h"
 
+#include "base/DatabaseFile.h"
 #include "base/SqlTable.h"
 #include "food/RecipeTables.h"
 #include "food/RegisterChanges.h"
@@ -20,6 +21,12 @@ int swedishCollation(void *, int lengthA, const void *a, int lengthB, const void
     const QString sa = QString::fromRawData(static_cast<const QChar *>(a), lengthA / 2);
     const QString sb = QString::fromRawData(static_cast<const QChar *>(b), lengthB / 2);
     return SwedishCompare(sa, sb);
+}
+
+// The collation the register files' indexes are built with, on a connection of the library's own.
+void addSwedishCollation(sqlite3 *connection)
+{
+    sqlite3_create_collation_v2(connection, "SWEDISH", SQLITE_UTF16_ALIGNED, nullptr, swedishCollation, nullptr);
 }
 
 QString uniqueConnectionName(const void *owner)
@@ -99,22 +106,33 @@ Status RegisterDatabase::createRegisterTables(const QSqlDatabase &db)
     return Sql::exec(db, QStringLiteral("PRAGMA main.user_version = %1").arg(RegisterSchemaVersion));
 }
 
-Status RegisterDatabase::open(const Places &places)
+Status RegisterDatabase::open(const Places &places, const TextTable *texts)
 {
     // A first start: the user's folder is made here, the own-food file in it below.
     if (Status made = places.makeFolders(); !made)
         return made;
-    return openFiles(places.delivered(registerFileName()), places.userData(ownFileName()));
+    return openFiles(places.delivered(registerFileName()), places.userData(ownFileName()), texts);
 }
 
-Status RegisterDatabase::openFiles(const QString &registerFile, const QString &ownFile)
+Status RegisterDatabase::openFiles(const QString &registerFile, const QString &ownFile, const TextTable *texts)
 {
     close();
+    notice.clear();
     const QString registerName = QDir::toNativeSeparators(registerFile);
     // Opening a missing file would create an empty one and hide the real fault.
     if (!QFileInfo(registerFile).isFile())
         return Status::failure(
             QStringLiteral("Kan ej öppna livsmedelsregistret: filen %1 saknas").arg(registerName));
+    // The library's own words for a damaged or locked file are English and come with the
+    // statement that met them; the user is told what is wrong with which file instead.
+    if (const auto c = DatabaseFile::check(registerFile, false, texts, addSwedishCollation); c.problem != DatabaseFile::Problem::None)
+        return Status::failure(DatabaseFile::cannotRead(registerFile, c.reason, texts));
+    // The user's own file is small and holds the user's work: every page is checked, and a
+    // damaged file is kept aside while the program goes on with a new one.
+    const auto aside = DatabaseFile::setAsideIfDamaged(ownFile, texts, addSwedishCollation);
+    if (!aside)
+        return Status::failure(aside.message);
+    notice = *aside;
 
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
     db.setDatabaseName(registerFile);
@@ -128,6 +146,9 @@ Status RegisterDatabase::openFiles(const QString &registerFile, const QString &o
     auto fail = [&](const QString &file, const QString &why) {
         db = QSqlDatabase();
         close();
+        if (const auto c = DatabaseFile::check(QDir::fromNativeSeparators(file), true, texts, addSwedishCollation);
+            c.problem != DatabaseFile::Problem::None)
+            return Status::failure(DatabaseFile::cannotRead(file, c.reason, texts));
         return Status::failure(QStringLiteral("Kan ej öppna livsmedelsregistret %1: %2").arg(file, why));
     };
     if (Status s = registerSwedishCollation(db); !s)

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+class TextTable;
+
 // The program's food register database: one SQLite connection to two files of the program
 // folder.
 //  - register.sqlite: the delivered tables (brasol100, brasol2005, fabrikant, dabas); an update
@@ -51,9 +53,13 @@ public:
 
     // Opens the delivered register.sqlite and the user's egna.sqlite. A missing or unreadable
     // register file, or an own file that cannot be opened or migrated, is a failure that names
-    // the file.
-    Status open(const Places &places);
-    Status openFiles(const QString &registerFile, const QString &ownFile);
+    // the file and says why in words (from `texts`, in the user's language). A damaged own file
+    // is moved aside and a new one made, so that the program can go on: startNotice() tells the
+    // user where the old one went.
+    Status open(const Places &places, const TextTable *texts = nullptr);
+    Status openFiles(const QString &registerFile, const QString &ownFile, const TextTable *texts = nullptr);
+    // What the user should be told about the last open that succeeded anyway; empty when nothing.
+    const QString &startNotice() const { return notice; }
     void close();
     bool isOpen() const;
 
@@ -71,4 +77,5 @@ public:
 
 private:
     QString connectionName;
+    QString notice;
 };

@@ -2,6 +2,7 @@
 
 #include "base/SqlSavepoint.h"
 #include "base/SqlTable.h"
+#include "base/CoreText.h"
 #include "food/RegisterChanges.h"
 #include "food/RegisterDatabase.h"
 #include "food/RegisterLayout.h"
@@ -357,7 +358,13 @@ Result<std::optional<RegisterRow>> read(const QSqlDatabase &db, const QString &t
     return deliveredRow(db, table, code);
 }
 
-Status store(const QSqlDatabase &db, const QString &table, const QString &originalCode, RegisterRow row)
+Status staleWrite(const TextTable *texts, QStringView id, const QString &name)
+{
+    return Status::failure(CoreText(id, texts).arg(name));
+}
+
+Status store(const QSqlDatabase &db, const QString &table, const QString &originalCode, RegisterRow row,
+             const std::optional<RegisterRow> &asRead, const TextTable *texts)
 {
     if (Status s = normalise(row, table); !s)
         return s;
@@ -368,6 +375,33 @@ Status store(const QSqlDatabase &db, const QString &table, const QString &origin
     Savepoint transaction(db);
     if (!transaction.status())
         return transaction.status();
+    if (asRead && !originalCode.isEmpty()) {
+        // Read inside the transaction: no other program can write the row between this check
+        // and the write.
+        const auto current = read(db, table, originalCode);
+        if (!current)
+            return Status::failure(current.message);
+        const QString name = asRead->value(1).toString().isEmpty() ? originalCode : asRead->value(1).toString();
+        if (!current->has_value())
+            return staleWrite(texts, u"program.StaleFood", name);
+        RegisterRow before = *asRead;
+        if (!normalise(before, table))
+            before = *asRead;
+        const RegisterLayout::Kind kind = RegisterLayout::kindOf(table);
+        const RegisterRow &now = **current;
+        for (int p = 1; p <= FieldCount; ++p) {
+            const RegisterLayout::FieldType type = RegisterLayout::field(kind, p).type;
+            const QVariant &mine = row[p - 1];
+            const QVariant &was = before.value(p - 1);
+            const QVariant &is = now[p - 1];
+            if (sameValue(mine, was, type)) {
+                row[p - 1] = is; // not this write's change: the row's value now stays
+                continue;
+            }
+            if (!sameValue(is, was, type) && !sameValue(is, mine, type))
+                return staleWrite(texts, u"program.StaleFood", name);
+        }
+    }
     const Status s = RegisterChanges::isDelivered(table) ? storeDelivered(db, table, originalCode, row)
                                                          : storeOwn(db, table, originalCode, row);
     if (!s)

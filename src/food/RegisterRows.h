@@ -9,6 +9,8 @@
 #include <QVector>
 #include <optional>
 
+class TextTable;
+
 // One row of a food register by field position: the field at position p (1 to 96) is element
 // p - 1; a null variant is an empty field (for a nutrient: not known).
 using RegisterRow = QVector<QVariant>;
@@ -41,7 +43,19 @@ Result<std::optional<RegisterRow>> read(const QSqlDatabase &db, const QString &t
 // Writes a row. `originalCode` is the code the row had (empty for a new row); the row's own
 // `Kod` may differ from it, and then no other row may have that code. A delivered row the user
 // brings back to the delivered values stops counting as changed.
-Status store(const QSqlDatabase &db, const QString &table, const QString &originalCode, RegisterRow row);
+//
+// `asRead` is the row as the writer read it, before the user's edits. Another program on the same
+// files may have written the row since: the fields this write changes must still hold what was
+// read (or already what is written), else the write is refused with a message naming the food,
+// in the language of `texts`; the fields this write leaves alone keep what the row holds now.
+// Without `asRead` the row is written as given.
+Status store(const QSqlDatabase &db, const QString &table, const QString &originalCode, RegisterRow row,
+             const std::optional<RegisterRow> &asRead = std::nullopt, const TextTable *texts = nullptr);
+
+// The refusal of a write over a row that another program changed since it was read: "<what>
+// was changed by another program …", from the text `id` of `texts` (the delivered Swedish table
+// without one), with the name of the food, recipe or norm for %1.
+Status staleWrite(const TextTable *texts, QStringView id, const QString &name);
 
 // Deletes the row with this code; a deleted delivered food stays deleted after an update.
 Status remove(const QSqlDatabase &db, const QString &table, const QString &code);

@@ -1,5 +1,7 @@
 #include "norms/InputLimits.h"
 
+#include "base/CoreText.h"
+
 #include <QLocale>
 
 QString OutsideRange(QStringView text, const InputRange &range)
@@ -12,10 +14,5 @@ QString OutsideRange(QStringView text, const InputRange &range)
         return {};
     QLocale swedish(QLocale::Swedish, QLocale::Sweden);
     swedish.setNumberOptions(QLocale::OmitGroupSeparator);
-    QString message =
-        QStringLiteral("%1 ska vara ett tal mellan %2 och %3")
-            .arg(QString::fromUtf8(range.what), swedish.toString(range.low), swedish.toString(range.high));
-    if (*range.unit)
-        message += u' ' + QString::fromUtf8(range.unit);
-    return message + u'.';
+    return CoreText(range.message).arg(swedish.toString(range.low), swedish.toString(range.high));
 }

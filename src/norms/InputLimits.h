@@ -9,21 +9,20 @@
 struct InputRange {
     float low;
     float high;
-    const char *what; // the start of the message: "Vikten"
-    const char *unit; // after the upper limit: "kg"; may be empty
+    const char16_t *message; // the text id of the refusal, with the limits as %1 and %2
 };
 
 namespace InputLimits {
-inline constexpr InputRange Age{0, 120, "Åldern", "år"};
-inline constexpr InputRange Weight{1, 400, "Vikten", "kg"};
-inline constexpr InputRange Height{40, 250, "Längden", "cm"};
+inline constexpr InputRange Age{0, 120, u"normbuilders.RangeAge"};
+inline constexpr InputRange Weight{1, 400, u"normbuilders.RangeWeight"};
+inline constexpr InputRange Height{40, 250, u"normbuilders.RangeHeight"};
 // Physical activity levels run from about 1.2 (bedridden) to about 2.4 (heavy work or sport).
-inline constexpr InputRange ActivityFactor{1.0f, 2.5f, "Aktivitetsfaktorn", ""};
-inline constexpr InputRange DayEnergy{100, 10000, "Energin", "kcal/dag"};
-inline constexpr InputRange EnergyPercent{0, 100, "Energiandelen", "%"};
-inline constexpr InputRange KcalPerKg{1, 200, "Energin per kg", "kcal/kg"};
-inline constexpr InputRange ProteinPerKg{0, 10, "Proteinet per kg", "g/kg"};
-inline constexpr InputRange KetogenicRatio{0.5f, 10, "Den ketogena kvoten", ""};
+inline constexpr InputRange ActivityFactor{1.0f, 2.5f, u"normbuilders.RangeActivityFactor"};
+inline constexpr InputRange DayEnergy{100, 10000, u"normbuilders.RangeDayEnergy"};
+inline constexpr InputRange EnergyPercent{0, 100, u"normbuilders.RangeEnergyPercent"};
+inline constexpr InputRange KcalPerKg{1, 200, u"normbuilders.RangeKcalPerKg"};
+inline constexpr InputRange ProteinPerKg{0, 10, u"normbuilders.RangeProteinPerKg"};
+inline constexpr InputRange KetogenicRatio{0.5f, 10, u"normbuilders.RangeKetogenicRatio"};
 } // namespace InputLimits
 
 // Empty when `text` is a number (with a decimal point or comma) within the range; else the

@@ -1,6 +1,9 @@
 #include "norms/NormTable.h"
 
+#include "base/DatabaseFile.h"
 #include "base/Sql.h"
+#include "base/SqlSavepoint.h"
+#include "base/CoreText.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -40,6 +43,40 @@ QString insertSql(const QString &table)
     }
     return QStringLiteral("INSERT OR REPLACE INTO %1 (%2) VALUES (%3)")
         .arg(Sql::quoted(table), names.join(u','), marks.join(u','));
+}
+
+QString selectSql(const QString &table)
+{
+    const QStringList &fields = NormTable::fieldNames();
+    QStringList names{Sql::quoted(fields[0]), Sql::quoted(fields[1])};
+    for (int p = Nutrient::First; p <= Nutrient::Last; ++p)
+        names.append(Sql::quoted(fields[p - 1]));
+    return QStringLiteral("SELECT %1 FROM %2").arg(names.join(u','), Sql::quoted(table));
+}
+
+StandardNormRow rowOf(const QSqlQuery &q)
+{
+    StandardNormRow row;
+    row.number = q.value(0).toInt();
+    row.name = q.value(1).toString();
+    for (int i = 0; i < Nutrient::Count; ++i)
+        row.values[i] = q.value(2 + i).toFloat(); // an empty field reads as 0: no requirement
+    return row;
+}
+
+bool sameRow(const StandardNormRow &a, const StandardNormRow &b)
+{
+    if (a.number != b.number || a.name != b.name)
+        return false;
+    for (int i = 0; i < Nutrient::Count; ++i)
+        if (a.values[i] != b.values[i])
+            return false;
+    return true;
+}
+
+Status staleNorm(const TextTable *texts, const QString &name)
+{
+    return Status::failure(CoreText(u"program.StaleNorm", texts).arg(name));
 }
 
 } // namespace
@@ -250,9 +287,25 @@ Result<QList<int>> ownNumbers(const QString &ownPath, const QString &table)
     return Result<QList<int>>::success(numbers);
 }
 
-Result<QList<StandardNormRow>> loadForUser(const Places &places)
+Result<QList<StandardNormRow>> loadForUser(const Places &places, const TextTable *texts, QString *notice)
 {
-    return loadOverlaid(places.delivered(fileName()), places.userData(ownFileName()));
+    using R = Result<QList<StandardNormRow>>;
+    const QString delivered = places.delivered(fileName());
+    const QString own = places.userData(ownFileName());
+    if (const auto c = DatabaseFile::check(delivered, false, texts); c.problem != DatabaseFile::Problem::None)
+        return R::failure(DatabaseFile::cannotRead(delivered, c.reason, texts));
+    if (notice) {
+        notice->clear();
+        const auto aside = DatabaseFile::setAsideIfDamaged(own, texts);
+        if (!aside) {
+            *notice = aside.message; // not damaged, only not readable now: left as it is
+            return load(delivered);
+        }
+        *notice = *aside;
+    } else if (const auto c = DatabaseFile::check(own, true, texts); c.problem != DatabaseFile::Problem::None) {
+        return R::failure(DatabaseFile::cannotRead(own, c.reason, texts));
+    }
+    return loadOverlaid(delivered, own);
 }
 
 Status storeForUser(const Places &places, const StandardNormRow &row)
@@ -260,6 +313,55 @@ Status storeForUser(const Places &places, const StandardNormRow &row)
     if (Status s = places.makeFolders(); !s)
         return s;
     return storeOwn(places.userData(ownFileName()), row);
+}
+
+Status storeForUser(const Places &places, const StandardNormRow &row, const std::optional<StandardNormRow> &asRead,
+                    const TextTable *texts)
+{
+    if (Status s = places.makeFolders(); !s)
+        return s;
+    const QString own = places.userData(ownFileName());
+    if (!QFileInfo::exists(own)) {
+        if (Status s = create(own, {}); !s)
+            return s;
+    }
+    Sql::ScopedConnection c(own);
+    if (!c.isOpen())
+        return Status::failure(QStringLiteral("Kan ej öppna %1: %2").arg(own, c.error()));
+    const QSqlDatabase db = c.database();
+    // The row is read and written in one transaction, so that no other program writes it between.
+    Sql::Savepoint transaction(db, QStringLiteral("normrow"));
+    if (!transaction.status())
+        return inTable(transaction.status());
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (Status s = Sql::exec(q, selectSql(tableName()) + QStringLiteral(" WHERE \"Nr\" = ?"), {row.number}); !s)
+        return inTable(s);
+    std::optional<StandardNormRow> current;
+    if (q.next())
+        current = rowOf(q);
+    q.finish();
+    if (!current) {
+        const auto delivered = load(places.delivered(fileName()));
+        if (!delivered)
+            return Status::failure(delivered.message);
+        for (const StandardNormRow &r : *delivered)
+            if (r.number == row.number)
+                current = r;
+    }
+    if (asRead && asRead->number == row.number) {
+        if (!current || !sameRow(*current, *asRead))
+            return staleNorm(texts, asRead->name);
+    } else if (current) {
+        // A new norm, or one given a new number: the number was free when the writer looked.
+        return staleNorm(texts, current->name);
+    }
+    QSqlQuery insert(db);
+    if (!insert.prepare(insertSql(tableName())))
+        return Status::failure(QStringLiteral("Normtabellen: %1").arg(insert.lastError().text()));
+    if (Status s = insertRow(insert, row); !s)
+        return s;
+    return inTable(transaction.release());
 }
 
 Status revertForUser(const Places &places, int number)

@@ -7,6 +7,9 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
+
+class TextTable;
 
 // The table of standard norms `normer`: the 86-field register layout, of which the norms use
 // `Nr`, `Norm` and the 72 nutrient fields (positions 15 to 86).
@@ -60,9 +63,19 @@ Status storeOwn(const QString &ownPath, const StandardNormRow &row, const QStrin
 Result<QList<int>> ownNumbers(const QString &ownPath, const QString &table = tableName());
 
 // The standard norms as the user sees them: the delivered table with the user's rows over it.
-Result<QList<StandardNormRow>> loadForUser(const Places &places);
+// A file that cannot be read is a failure naming it and saying why (from `texts`). With `notice`
+// the start goes on where it can: a damaged file of the user's is moved aside and the delivered
+// norms are loaded, one the program cannot read now is left alone; `notice` then tells the user.
+Result<QList<StandardNormRow>> loadForUser(const Places &places, const TextTable *texts = nullptr,
+                                           QString *notice = nullptr);
 // A row the user changed or made goes to the user's file, never to the delivered one.
 Status storeForUser(const Places &places, const StandardNormRow &row);
+// The same, for a writer that may share the files with another program: `asRead` is the row as
+// the writer read it (none for a new norm). The row under the written number must still be what
+// was read, or for a new norm no row may have that number; else the write is refused with a
+// message naming the norm (from `texts`, the delivered Swedish texts without them).
+Status storeForUser(const Places &places, const StandardNormRow &row, const std::optional<StandardNormRow> &asRead,
+                    const TextTable *texts);
 // "Återställ levererade värden": the user's row with that number is dropped, so the delivered
 // row (if there is one) shows again.
 Status revertForUser(const Places &places, int number);

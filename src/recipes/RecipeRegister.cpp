@@ -1,5 +1,6 @@
 #include "recipes/RecipeRegister.h"
 
+#include "base/SqlSavepoint.h"
 #include "base/SqlTable.h"
 #include "food/FoodNameLists.h"
 #include "food/FoodRegisters.h"
@@ -81,6 +82,12 @@ Recipe readRecipe(const SqlTable &t)
     return r;
 }
 
+bool sameRecipe(const Recipe &a, const Recipe &b)
+{
+    return a.title == b.title && a.group1 == b.group1 && a.group2 == b.group2 && a.ingredients == b.ingredients &&
+           a.method == b.method && a.portions == b.portions && a.extra1 == b.extra1 && a.extra2 == b.extra2;
+}
+
 QVariant textValue(const QString &text, int length)
 {
     return text.left(length);
@@ -129,7 +136,8 @@ Result<std::optional<Recipe>> FindByListName(FoodRegisters &registers, RecipeReg
     return Find(registers, reg, title->toString());
 }
 
-Status Save(FoodRegisters &registers, RecipeRegister reg, const Recipe &recipe, bool replace, bool withExtras)
+Status Save(FoodRegisters &registers, RecipeRegister reg, const Recipe &recipe, bool replace, bool withExtras,
+            const std::optional<Recipe> &asRead)
 {
     using namespace RecipeTables;
     std::unique_ptr<SqlTable> holder;
@@ -137,6 +145,10 @@ Status Save(FoodRegisters &registers, RecipeRegister reg, const Recipe &recipe, 
     if (!table)
         return Status::failure(table.message);
     SqlTable &t = **table;
+    // The row is read and written in one transaction, so that no other program writes it between.
+    Sql::Savepoint transaction(t.database(), QStringLiteral("recipesave"));
+    if (!transaction.status())
+        return transaction.status();
     const QString title = recipe.title.left(TitleLength);
     const auto found = t.findKey(title);
     if (!found)
@@ -144,6 +156,8 @@ Status Save(FoodRegisters &registers, RecipeRegister reg, const Recipe &recipe, 
     if (*found) {
         if (!replace)
             return Status::failure(QStringLiteral("Recept med detta namn finns redan"));
+        if (asRead && !sameRecipe(readRecipe(t), *asRead))
+            return RegisterRows::staleWrite(registers.messageTexts(), u"program.StaleRecipe", title);
         if (Status s = t.edit(); !s)
             return s;
     } else {
@@ -173,7 +187,9 @@ Status Save(FoodRegisters &registers, RecipeRegister reg, const Recipe &recipe, 
             return s;
         }
     }
-    return t.post();
+    if (Status s = t.post(); !s)
+        return s;
+    return transaction.release();
 }
 
 Result<bool> Remove(FoodRegisters &registers, RecipeRegister reg, const QString &title)

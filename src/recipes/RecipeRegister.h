@@ -55,8 +55,10 @@ Result<std::optional<Recipe>> FindByListName(FoodRegisters &registers, RecipeReg
 // Writes the recipe under its title: a new row, or (with `replace`) over the row of the same
 // title. Extra texts 1 and 2 are written only when `withExtras` (own recipes). Texts are cut to
 // their field lengths.
+// With `asRead` (the recipe as the writer read it) a row of that title that another program has
+// changed since is not overwritten: the save is refused with a message naming the recipe.
 Status Save(FoodRegisters &registers, RecipeRegister reg, const Recipe &recipe, bool replace,
-            bool withExtras);
+            bool withExtras, const std::optional<Recipe> &asRead = std::nullopt);
 
 // Deletes the recipe of that title; false when there is none.
 Result<bool> Remove(FoodRegisters &registers, RecipeRegister reg, const QString &title);

@@ -86,6 +86,7 @@ Result<std::optional<FoodValues>> ReadFoodValues(FoodRegisters &registers, const
         FoodValues food;
         food.code = code;
         food.source = reg;
+        food.row = **row;
         for (int r = 0; r < FoodValueRows::Count; ++r) {
             const int position = FoodValueRows::fieldOf(r);
             food.cells.append(cellText((**row)[position - 1], position, catalogue));
@@ -128,5 +129,6 @@ Status WriteFoodValues(FoodRegisters &registers, const FoodValues &shown, const 
     }
     if (!changed)
         return Status::success();
-    return registers.storeRow(shown.source, shown.code, row);
+    return registers.storeRow(shown.source, shown.code, row,
+                              shown.row.isEmpty() ? std::nullopt : std::optional<RegisterRow>(shown.row));
 }

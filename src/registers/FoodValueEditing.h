@@ -2,6 +2,7 @@
 
 #include "base/Result.h"
 #include "food/FoodLookup.h"
+#include "food/RegisterRows.h"
 
 #include <QString>
 #include <QStringList>
@@ -27,6 +28,7 @@ struct FoodValues {
     QString code;
     FoodRegister source = FoodRegister::Brasol100;
     QStringList cells; // FoodValueRows::Count texts; a nutrient with its decimals, an unknown one empty
+    RegisterRow row;   // the row as read, so that a write can tell another program's change since
     QString name() const { return cells.value(0); }
 };
 

@@ -421,7 +421,14 @@ bool RegisterTableModel::updateRowInTable(int row, const QSqlRecord &values)
     QList<bool> edited;
     for (int i = 0; i < values.count(); ++i)
         edited.append(values.isGenerated(i));
-    return writeThrough([&] { return QSqlTableModel::updateRowInTable(row, values); },
+    // The row as the grid read it, before its own write: another program's change since is
+    // not overwritten.
+    std::optional<RegisterRow> asRead;
+    return writeThrough([&] {
+                            if (const auto before = copiedRow(original))
+                                asRead = *before;
+                            return QSqlTableModel::updateRowInTable(row, values);
+                        },
                         [&] {
                             const auto copied = copiedRow(code);
                             if (!copied)
@@ -436,7 +443,7 @@ bool RegisterTableModel::updateRowInTable(int row, const QSqlRecord &values)
                             for (int i = 0; i < stored.size() && i < copied->size(); ++i)
                                 if (!current->has_value() || edited.value(i))
                                     stored[i] = (*copied)[i];
-                            return registers.storeRow(reg, original, stored);
+                            return registers.storeRow(reg, original, stored, asRead);
                         });
 }
 

@@ -53,6 +53,7 @@ Result<std::optional<WeightGridFood>> ReadStandardWeights(FoodRegisters &registe
     WeightGridFood food;
     food.code = (**row)[0].toString();
     food.name = (**row)[1].toString();
+    food.row = **row;
     for (int r = 1; r <= StandardWeightRows::Count; ++r) {
         const QList<int> fields = StandardWeightRows::fieldsOf(r);
         food.cells.append(fields.isEmpty() ? QString()
@@ -61,7 +62,8 @@ Result<std::optional<WeightGridFood>> ReadStandardWeights(FoodRegisters &registe
     return R::success(food);
 }
 
-Result<bool> SaveStandardWeights(FoodRegisters &registers, const QString &code, const QStringList &cells)
+Result<bool> SaveStandardWeights(FoodRegisters &registers, const QString &code, const QStringList &cells,
+                                 const std::optional<RegisterRow> &asRead)
 {
     const auto stored = registers.row(FoodRegister::Brasol100, code);
     if (!stored)
@@ -88,7 +90,7 @@ Result<bool> SaveStandardWeights(FoodRegisters &registers, const QString &code, 
             row[position - 1] = value;
         }
     }
-    if (Status s = registers.storeRow(FoodRegister::Brasol100, code, row); !s)
+    if (Status s = registers.storeRow(FoodRegister::Brasol100, code, row, asRead); !s)
         return Result<bool>::failure(s.message);
     return Result<bool>::success(true);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Result.h"
+#include "food/RegisterRows.h"
 
 #include <QList>
 #include <QString>
@@ -21,6 +22,7 @@ struct WeightGridFood {
     QString code;
     QString name;
     QStringList cells; // rows 1 to 11 of column 1 (index row - 1)
+    RegisterRow row;   // the row as read
 };
 
 // The national food with this code (the user's changes included), or nothing.
@@ -28,4 +30,7 @@ Result<std::optional<WeightGridFood>> ReadStandardWeights(FoodRegisters &registe
 
 // Writes rows 1 to 9 into the national food with this code: the standard unit also into unit 1 and
 // its grams also into the grams of unit 1. False when the national register has no such food.
-Result<bool> SaveStandardWeights(FoodRegisters &registers, const QString &code, const QStringList &cells);
+// With `asRead` (the row the weights were read from) a weight another program changed since is
+// not overwritten: the write is refused.
+Result<bool> SaveStandardWeights(FoodRegisters &registers, const QString &code, const QStringList &cells,
+                                 const std::optional<RegisterRow> &asRead = std::nullopt);

@@ -6,6 +6,7 @@
 #include "food/NutrientSelection.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <algorithm>
 #include <charconv>
@@ -109,8 +110,8 @@ ResearchExportRun::ResearchExportRun(Setup s)
     : setup(std::move(s))
     , reader({setup.texts, setup.settings, setup.norm, NutrientSelection::of(setup.nutrients), setup.alcoholFactor,
               setup.foods})
-    , replacement(setup.target)
 {
+    setup.target = QDir::cleanPath(QDir(setup.target).absolutePath());
     QList<int> valid;
     for (int n : setup.nutrients)
         if (Nutrient::isValid(n) && !valid.contains(n))
@@ -126,13 +127,60 @@ ResearchExportRun::~ResearchExportRun()
     cancel();
 }
 
+QString ResearchExportRun::journal() const
+{
+    return QDir(setup.target).filePath(QStringLiteral(".export.sparas"));
+}
+
+Status ResearchExportRun::makeTarget()
+{
+    const QFileInfo info(setup.target);
+    if (info.exists() && !info.isDir())
+        return Status::failure(QStringLiteral("%1 är ingen mapp").arg(QDir::toNativeSeparators(setup.target)));
+    QStringList missing;
+    for (QString p = setup.target; !QFileInfo::exists(p);) {
+        missing.prepend(p);
+        const QString up = QFileInfo(p).absolutePath();
+        if (up == p)
+            break;
+        p = up;
+    }
+    for (const QString &folder : missing) {
+        if (!QDir().mkdir(folder)) {
+            removeMadeFolders();
+            return Status::failure(
+                QStringLiteral("Kan ej skapa mappen %1").arg(QDir::toNativeSeparators(folder)));
+        }
+        madeFolders.append(folder);
+    }
+    return Status::success();
+}
+
+void ResearchExportRun::removeMadeFolders()
+{
+    // Only empty folders go: whatever someone else put there meanwhile stays.
+    while (!madeFolders.isEmpty())
+        QDir().rmdir(madeFolders.takeLast());
+}
+
 Status ResearchExportRun::start()
 {
-    if (Status s = replacement.begin(); !s)
+    cancel();
+    if (Status s = makeTarget(); !s)
         return s;
+    QStringList targets;
     const QStringList names = ResearchExport::fileNames();
+    for (const QString &name : names)
+        targets.append(QDir(setup.target).filePath(name));
+    // What an export killed part-way left: finished when its five files were all written, else
+    // dropped.
+    if (Status s = FileSet::finishInterrupted(journal(), targets); !s) {
+        removeMadeFolders();
+        return s;
+    }
+    set = std::make_unique<FileSet>(journal());
     for (int t = 0; t < TableCount; ++t) {
-        tables[t] = std::make_unique<CsvWriter>(replacement.stagedPath(names[t]));
+        tables[t] = std::make_unique<CsvWriter>(set->stage(targets[t]));
         if (Status s = tables[t]->open(); !s) {
             cancel();
             return s;
@@ -298,13 +346,24 @@ Status ResearchExportRun::finish()
         }
     }
     tables = {};
-    return replacement.commit(ResearchExport::fileNames());
+    if (!set)
+        return Status::failure(QStringLiteral("Exporten är inte påbörjad"));
+    const Status s = set->commit();
+    set.reset();
+    if (s)
+        madeFolders.clear(); // the folders hold the export now
+    else
+        removeMadeFolders();
+    return s;
 }
 
 void ResearchExportRun::cancel()
 {
     tables = {};
-    replacement.cancel();
+    if (set)
+        set->cancel();
+    set.reset();
+    removeMadeFolders();
 }
 
 Result<RegisterFiles> OpenRegisterFiles(FoodRegisters &registers)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/CsvWriter.h"
-#include "base/FileSetReplacement.h"
+#include "base/FileSet.h"
 #include "base/Result.h"
 #include "base/TextTable.h"
 #include "food/FoodLookup.h"
@@ -44,7 +44,9 @@ constexpr int ExtraDecimals = 2;
 
 // One export, a file per next(), so that a window can show progress and offer to cancel between
 // files and the command-line tool can drive it in a loop. Nothing in the target folder changes
-// before finish(), which puts the five files in place together.
+// before finish(), which puts the five files in place together: a program killed at any moment
+// leaves the earlier five or the new five (FileSet), and the next export finishes or drops what
+// a killed one left.
 class ResearchExportRun {
 public:
     struct Setup {
@@ -93,9 +95,15 @@ private:
     void writeCodebook();
     void writeFile(const QString &subject);
 
+    // The target's folders this run made, top first: a cancelled run takes them away again.
+    Status makeTarget();
+    void removeMadeFolders();
+    QString journal() const;
+
     Setup setup;
     ComputationFolderReader reader;
-    FileSetReplacement replacement;
+    std::unique_ptr<FileSet> set;
+    QStringList madeFolders;
     std::array<std::unique_ptr<CsvWriter>, TableCount> tables;
     QStringList columns; // the nutrient columns' names
     QString current;

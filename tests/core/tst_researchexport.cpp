@@ -15,6 +15,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
+#include <cstdlib>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -288,6 +292,57 @@ private slots:
                                      QStringLiteral("missing.csv"), QStringLiteral("subjects.csv")}));
         QCOMPARE(after[QStringLiteral("egen.txt")], before[QStringLiteral("egen.txt")]);
         QVERIFY(after[QStringLiteral("foods.csv")].startsWith("subject,"));
+    }
+
+    // An export replaces its five files together: a program killed at any moment of an export
+    // leaves the earlier five or the new five, never some of each, and the next export finishes
+    // or drops what the killed one left.
+    void anExportKilledAtAnyMomentLeavesTheOldOrTheNewFiles()
+    {
+        QTemporaryDir data;
+        writeStudy(data.path());
+        // More subjects, so that the files take a while to write.
+        for (int i = 0; i < 60; ++i)
+            QVERIFY(TextFile::writeLines(data.filePath(QStringLiteral("p%1.diet").arg(i)),
+                                         dietFileLines({{0, 0, QStringLiteral("X"), 100.0 + i},
+                                                        {1, 2, QStringLiteral("Y"), 50}}))
+                        .ok);
+        const QString target = data.filePath(QStringLiteral("ut"));
+        // The two versions differ in every file: one has the fat column, the other not.
+        const QList<int> versions[] = {{15, 19}, {15, 19, 20}};
+        QVERIFY(exportFolder(data.path(), target, versions[0]).ok);
+
+        std::srand(11);
+        for (int kill = 0; kill < 30; ++kill) {
+            const pid_t child = fork();
+            QVERIFY(child >= 0);
+            if (child == 0) {
+                for (int n = 0;; ++n)
+                    exportFolder(data.path(), target, versions[(n + kill) % 2]);
+            }
+            QTest::qSleep(5 + std::rand() % 80);
+            ::kill(child, SIGKILL);
+            int status = 0;
+            waitpid(child, &status, 0);
+
+            // The next export begins by finishing or dropping what the killed one left.
+            {
+                static TextTable texts;
+                ResearchExportRun next({data.path(), {}, target, {15}, catalogue(), texts, MealSettings{},
+                                        ActiveNorm{}, 2900, foods()});
+                QVERIFY(next.start().ok);
+                next.cancel();
+            }
+            const auto files = contents(target);
+            QCOMPARE(files.keys(), (QStringList{"codebook.csv", "days.csv", "foods.csv", "missing.csv",
+                                                "subjects.csv"}));
+            const bool withFat = files[QStringLiteral("foods.csv")].contains("n20_fett");
+            for (auto it = files.begin(); it != files.end(); ++it)
+                QVERIFY2(it.value().contains("n20_fett") == withFat, qPrintable(it.key()));
+            // Whole files: the last row of each ends its line.
+            for (auto it = files.begin(); it != files.end(); ++it)
+                QVERIFY2(it.value().endsWith('\n'), qPrintable(it.key()));
+        }
     }
 
     void aTargetThatIsAFileIsRefused()

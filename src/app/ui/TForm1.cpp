@@ -66,6 +66,8 @@ Status TForm1::FormCreate(const QString &programDir)
     // listed, added or opened without them.
     if (Status registers = OpenFoodRegisters(places); !registers)
         return registers;
+    if (!state.registers->startNotice().isEmpty())
+        Dialogs::information(this, state.registers->startNotice());
 
     // 4. The search name lists and the food groups.
     LoadSearchLists();

@@ -9,6 +9,7 @@ Status TForm1::OpenFoodRegisters(const Places &places)
 {
     FoodLookup *previous = state.registers.get();
     auto registers = std::make_unique<FoodRegisters>();
+    registers->setTexts(&state.texts);
     if (Status s = registers->open(places); !s)
         return s;
     // A lookup put in place before start-up (a test's) stays.

@@ -136,7 +136,7 @@ void TFormEgenNorm::SaveOwnNormAsStandard()
         return;
     const QList<StandardNormRow> rows = standardRows();
     const StandardNormRow row = NewStandardRow(rows, name, state.normBuilders.own.cells);
-    if (Status s = NormTable::storeForUser(state.app.places, row); !s) {
+    if (Status s = NormTable::storeForUser(state.app.places, row, std::nullopt, &state.texts); !s) {
         Dialogs::information(this, s.message);
         return;
     }

@@ -118,9 +118,12 @@ TFormNorm::TFormNorm(ProgramState &programState, QWidget *parent)
 Status TFormNorm::FormCreate(const Places &where)
 {
     places = where;
-    auto loaded = NormTable::loadForUser(places);
+    QString notice;
+    auto loaded = NormTable::loadForUser(places, &state.texts, &notice);
     if (!loaded)
         return Status::failure(loaded.message);
+    if (!notice.isEmpty())
+        Dialogs::information(this, notice);
     tableRows = *loaded;
     fillGrid();
     if (!LoadDefaultNorm(state.norm, tableRows))
@@ -131,7 +134,7 @@ Status TFormNorm::FormCreate(const Places &where)
 
 void TFormNorm::ReloadTable()
 {
-    if (auto reloaded = NormTable::loadForUser(places)) {
+    if (auto reloaded = NormTable::loadForUser(places, &state.texts)) {
         tableRows = *reloaded;
         fillGrid();
     }
@@ -211,8 +214,11 @@ void TFormNorm::commitRow(int gridRow)
         fillGrid();
         return;
     }
-    if (Status s = NormTable::storeForUser(places, row); !s) {
+    const std::optional<StandardNormRow> asRead =
+        gridRow < tableRows.size() ? std::optional<StandardNormRow>(tableRows[gridRow]) : std::nullopt;
+    if (Status s = NormTable::storeForUser(places, row, asRead, &state.texts); !s) {
         Dialogs::information(this, s.message);
+        ReloadTable(); // the table as it is now, with the other program's change
         return;
     }
     ReloadTable();

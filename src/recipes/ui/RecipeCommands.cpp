@@ -186,7 +186,7 @@ std::optional<Recipe> FetchRecipe(Shell &shell, ProgramState &state, const QStri
         return std::nullopt;
     }
     rs.RecipeSource = RecipeSourceName(*reg);
-    RecipeWindow(shell, state)->ShowRecipe(*recipe);
+    RecipeWindow(shell, state)->ShowRecipe(*recipe, *reg);
 
     RecipeInMeal::Placement placement;
     const int portions = recipe->portions.value_or(0);

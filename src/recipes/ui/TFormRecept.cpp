@@ -71,8 +71,10 @@ TFormRecept::TFormRecept(Shell &shellRef, ProgramState &programState, QWidget *p
     KeepWindowTexts(this, state.texts);
 }
 
-void TFormRecept::ShowRecipe(const Recipe &recipe)
+void TFormRecept::ShowRecipe(const Recipe &recipe, std::optional<RecipeRegister> from)
 {
+    shownRecipe = recipe;
+    shownFrom = from;
     MemoIngred->setPlainText(recipe.method);
     EditRubrik->setText(recipe.title);
     setWindowTitle(recipe.title);
@@ -123,10 +125,17 @@ bool TFormRecept::save(RecipeRegister reg)
         return false;
     recipe.ingredients = RecipeIngredients::ListOf(state.computation->currentMeal());
     const bool own = reg == RecipeRegister::Own;
-    if (Status s = RecipeTable::Save(*state.registers, reg, recipe, true, own); !s) {
+    // The row the user agreed to replace: the recipe as this window read it when it is the one
+    // shown, else as the question found it. Another program's change since is not overwritten.
+    std::optional<Recipe> asRead = *existing;
+    if (shownRecipe && shownFrom == reg && shownRecipe->title == recipe.title.left(RecipeTables::TitleLength))
+        asRead = shownRecipe;
+    if (Status s = RecipeTable::Save(*state.registers, reg, recipe, true, own, asRead); !s) {
         Dialogs::information(this, s.message);
         return false;
     }
+    shownRecipe = RecipeTable::Find(*state.registers, reg, recipe.title).value.value_or(std::nullopt);
+    shownFrom = reg;
     ReloadRecipeLists(shell, state);
     Dialogs::information(this,
                          recipe.title + t.text(own ? u"TFormRecept.SavedOwn" : u"TFormRecept.SavedGeneral"));

@@ -21,7 +21,9 @@ public:
     TFormRecept(Shell &shell, ProgramState &state, QWidget *parent = nullptr);
 
     // The fields from a recipe (as a fetch fills them) and back.
-    void ShowRecipe(const Recipe &recipe);
+    // `from`: the register the recipe was read from, so that saving it there again can tell
+    // whether another program changed it since.
+    void ShowRecipe(const Recipe &recipe, std::optional<RecipeRegister> from = std::nullopt);
     Recipe recipeOfFields() const;
 
     // The buttons. Each gives whether it did its work (tests and the cookbook read it).
@@ -49,4 +51,6 @@ private:
 
     Shell &shell;
     ProgramState &state;
+    std::optional<Recipe> shownRecipe; // as read from shownFrom
+    std::optional<RecipeRegister> shownFrom;
 };

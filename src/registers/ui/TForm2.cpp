@@ -1,6 +1,7 @@
 #include "registers/ui/TForm2.h"
 
 #include "app/ProgramState.h"
+#include "food/FoodRegisters.h"
 #include "registers/StandardWeights.h"
 #include "widgets/Dialogs.h"
 #include "widgets/WindowTexts.h"
@@ -112,6 +113,7 @@ void TForm2::OpenStandardWeights(const QString &code)
     } else {
         const WeightGridFood &food = **found;
         foundRegister = QStringLiteral("brasol");
+        readRows.insert(food.code, food.row);
         StringGridVikt1->SetCells(0, 0, food.code);
         StringGridVikt1->SetCells(1, 0, food.name);
         for (int r = 1; r < GridRows; ++r)
@@ -148,7 +150,10 @@ void TForm2::SaveWeights(StringGrid *grid)
     for (int r = 1; r < GridRows; ++r)
         cells.append(grid->Cells(1, r));
     const auto saved =
-        state.registers ? SaveStandardWeights(*state.registers, code, cells) : Result<bool>::success(false);
+        state.registers ? SaveStandardWeights(*state.registers, code, cells,
+                                              readRows.contains(code) ? std::optional<RegisterRow>(readRows[code])
+                                                                      : std::nullopt)
+                        : Result<bool>::success(false);
     if (!saved) {
         Dialogs::information(this, saved.message);
         return;
@@ -157,6 +162,9 @@ void TForm2::SaveWeights(StringGrid *grid)
         Dialogs::information(this, state.texts.text(u"TForm2.CannotSave"));
         return;
     }
+    readRows.remove(code); // the next save starts from the row as written now
+    if (const auto stored = state.registers->row(FoodRegister::Brasol100, code); stored && stored->has_value())
+        readRows.insert(code, **stored);
     Dialogs::information(this, state.texts.text(u"TForm2.Saved").arg(code, grid->Cells(1, 0)));
     emit weightsSaved(code);
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "food/RegisterRows.h"
 #include "registers/ui/CommittingView.h"
 #include "widgets/StringGrid.h"
 
+#include <QHash>
 #include <QWidget>
 
 struct ProgramState;
@@ -50,4 +52,7 @@ private:
 
     ProgramState &state;
     QString foundRegister;
+    // The rows the weights were read from, by code: a save writes over another program's change
+    // of a weight only after the user saw it.
+    QHash<QString, RegisterRow> readRows;
 };
