@@ -61,7 +61,7 @@ QString ManualPageForWindow(const QString &windowName)
         add("registers", {"TFormTab", "TFormFabrikant", "TFormEgna", "TFormDabas", "TFormAndraNv", "TForm2"});
         add("analyses", {"TFormsiffror", "TFormFettStapel", "TFormGramTotal", "TFormLivsmedelsgrupper", "TFormSalt",
                          "TFormToppen", "TFormDagFarger", "TFormNvPerKg", "TFormNvPer100g", "TFormEnergiCirkel",
-                         "TFormVisaNv"});
+                         "TFormVisaNv", "TFormTips"});
         add("diabetes", {"TFormDygn", "TFormGlukos", "TFormInsulin", "TFormKolhydratrakning", "TFormKolhkvot"});
         add("printing", {"TFormUtskriftsval2"});
         add("statistics", {"TFormStatistik"});

@@ -223,8 +223,9 @@ private slots:
         QSet<QString> windowNames;
         for (const QString &id : state.texts.ids()) {
             const QString window = id.section(u'.', 0, 0);
-            // The command-line tool's texts (cli.) belong to no window.
-            if (window != u"program" && window != u"EditLock" && window != u"cli")
+            // Windows are named with a capital (TForm…); the program-wide texts, the command-line tool's
+            // and the core's messages (program., cli., base., normbuilders.) belong to no window.
+            if (window.at(0).isUpper() && window != u"EditLock")
                 windowNames.insert(window);
         }
         for (const QString &name : windowNames)
