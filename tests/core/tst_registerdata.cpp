@@ -5,6 +5,7 @@
 #include "calc/RowEditing.h"
 #include "files/ComputationFiles.h"
 #include "food/DeliveredTables.h"
+#include "food/FoldedText.h"
 #include "food/FoodNameLists.h"
 #include "analyses/TopList.h"
 #include "food/FoodRegisters.h"
@@ -586,15 +587,15 @@ private slots:
         QCOMPARE(national.size(), allHits);
         int expected = 0;
         for (const FoodListEntry &e : lists.national.entries)
-            expected += e.upperName.contains(QStringLiteral("OST")) ? 1 : 0;
+            expected += e.foldedName.contains(QStringLiteral("OST")) ? 1 : 0; // "Østers" too
         QCOMPARE(allHits, expected);
         int prefixHits = 0;
         while (prefixHits < national.size() &&
-               national[prefixHits].toUpper().startsWith(QStringLiteral("OST")))
+               FoldForSearch(national[prefixHits]).startsWith(QStringLiteral("OST")))
             ++prefixHits;
         QVERIFY(prefixHits > 0);
         for (int i = prefixHits; i < national.size(); ++i)
-            QVERIFY2(!national[i].toUpper().startsWith(QStringLiteral("OST")), qPrintable(national[i]));
+            QVERIFY2(!FoldForSearch(national[i]).startsWith(QStringLiteral("OST")), qPrintable(national[i]));
         for (int i = 1; i < national.size(); ++i) {
             if (i != prefixHits)
                 QVERIFY2(SwedishCompare(national[i - 1], national[i]) <= 0, qPrintable(national[i]));
