@@ -47,6 +47,9 @@ int main(int argc, char *argv[])
                                                  QIcon(QStringLiteral(":/icons/velmora-256.png"))));
 
     ProgramState state;
+    // The questions of the start (another program running, a recovery copy) come before the
+    // windows are made: their buttons take the table's words from the first one on.
+    Dialogs::useTexts(&state.texts);
     // Another program already using this user's data is named before anything is loaded; the
     // question is in the language the program will start in.
     const Places places = Places::forProgram(QApplication::applicationDirPath());
