@@ -4,7 +4,9 @@
 // window is open, and the foods that give a nutrient over all days.
 #include "BenchTimer.h"
 #include "analyses/FoodGroupTotals.h"
+#include "analyses/FoodGroupTotalsCache.h"
 #include "analyses/NutrientOrigin.h"
+#include "analyses/NutrientOriginCache.h"
 #include "app/ProgramState.h"
 #include "calc/Recalculate.h"
 #include "calc/RowEditing.h"
@@ -14,7 +16,6 @@
 #include <QRandomGenerator>
 #include <QSqlQuery>
 #include <QTextStream>
-#include <ctime>
 
 namespace {
 
@@ -29,23 +30,6 @@ QStringList nationalCodes(FoodRegisters &registers)
     while (q.next())
         codes.append(q.value(0).toString());
     return codes;
-}
-
-// The processor time of the work on this thread, median over `runs`: on a shared machine the
-// wall time above also holds the time other processes had the processor.
-void cpuMedian(const QString &label, int runs, const std::function<void()> &work)
-{
-    std::vector<double> ms;
-    for (int i = 0; i < runs; ++i) {
-        timespec a{}, b{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &a);
-        work();
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &b);
-        ms.push_back((b.tv_sec - a.tv_sec) * 1e3 + (b.tv_nsec - a.tv_nsec) / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    QTextStream(stdout) << label << ": processor time median " << QString::number(ms[ms.size() / 2], 'f', 3)
-                        << " ms\n";
 }
 
 } // namespace
@@ -85,6 +69,26 @@ int main(int argc, char *argv[])
             NutrientOrigin::Collect(*state->computation, *state->results, Nutrient::EnergyKJ, true, 0);
         const auto bars = NutrientOrigin::Bars(entries, Nutrient::EnergyKJ, state->catalogue);
         if (bars.isEmpty())
+            qFatal("no bars");
+    });
+
+    // Kept between recalculations, as the open windows keep them: one row's grams typed anew.
+    FoodGroupTotalsCache groupsSeen;
+    NutrientOriginCache originSeen;
+    groupsSeen.compute(*state->computation, &registers, totals);
+    originSeen.bars(originSeen.collect(*state->computation, *state->results, Nutrient::EnergyKJ, true, 0),
+                    Nutrient::EnergyKJ, state->catalogue);
+    int n = 0;
+    const auto typeGrams = [&] { state->computation->row(3, 2, 5).grams = float(100 + n++ % 50); };
+    cpuMedian(QStringLiteral("Food-group totals kept, one row's grams changed, full Computation"), 41, [&] {
+        typeGrams();
+        groupsSeen.compute(*state->computation, &registers, totals);
+    });
+    cpuMedian(QStringLiteral("Nutrient origin kept, energy over all days, one row's grams changed"), 41, [&] {
+        typeGrams();
+        const auto entries =
+            originSeen.collect(*state->computation, *state->results, Nutrient::EnergyKJ, true, 0);
+        if (originSeen.bars(entries, Nutrient::EnergyKJ, state->catalogue).isEmpty())
             qFatal("no bars");
     });
     return 0;

@@ -64,42 +64,46 @@ std::vector<Entry> Collect(const Computation &computation, const CalculationResu
     return entries;
 }
 
-QList<Bar> Bars(const std::vector<Entry> &entries, int quantity, const NutrientCatalogue &catalogue)
+RankedBar RankedBarOf(const Entry &e, bool weight, int decimals, const QString &unit)
 {
-    const bool weight = quantity == 0;
-    const int decimals = weight ? 0 : catalogue.Decimals[quantity];
-    const QString unit = weight ? QString() : catalogue.UnitName[quantity];
-    struct Ranked {
-        double shown; // the amount as its text shows it
-        Bar bar;
-    };
-    std::vector<Ranked> ranked;
-    for (const Entry &e : entries) {
-        if (!(e.amount > 0.1f))
-            continue;
-        const QString a = ShownNumber(e.amount, decimals, 6);
-        const QString g = ShownNumber(e.grams, decimals);
-        const QString between = weight ? QString() : QStringLiteral(" (%1g) ").arg(g);
-        Bar bar;
-        bar.value = TextToNumber(a);
-        bar.line = a + u';' + e.name + u'@' + between + u'#';
-        bar.label = e.name.left(25) + between + a + unit;
-        // Ranked by the amount as its text shows it, so that a shown 0.17 never stands above a 0.18.
-        QLocale locale;
-        const double shown = locale.toDouble(a.trimmed());
-        ranked.push_back({std::round(shown * std::pow(10.0, decimals)), bar});
-    }
+    const QString a = ShownNumber(e.amount, decimals, 6);
+    const QString g = ShownNumber(e.grams, decimals);
+    const QString between = weight ? QString() : QStringLiteral(" (%1g) ").arg(g);
+    Bar bar;
+    bar.value = TextToNumber(a);
+    bar.line = a + u';' + e.name + u'@' + between + u'#';
+    bar.label = e.name.left(25) + between + a + unit;
+    QLocale locale;
+    const double shown = locale.toDouble(a.trimmed());
+    return {std::round(shown * std::pow(10.0, decimals)), bar};
+}
+
+QList<Bar> InOrder(std::vector<RankedBar> ranked)
+{
     // By the amount shown, not by the text: a wide amount (seven digits and more over all days)
     // would sort before a narrow one as text.
-    std::sort(ranked.begin(), ranked.end(), [](const Ranked &a, const Ranked &b) {
+    std::sort(ranked.begin(), ranked.end(), [](const RankedBar &a, const RankedBar &b) {
         if (a.shown != b.shown)
             return a.shown > b.shown;
         return a.bar.line > b.bar.line;
     });
     QList<Bar> bars;
-    for (Ranked &r : ranked)
+    bars.reserve(qsizetype(ranked.size()));
+    for (RankedBar &r : ranked)
         bars << std::move(r.bar);
     return bars;
+}
+
+QList<Bar> Bars(const std::vector<Entry> &entries, int quantity, const NutrientCatalogue &catalogue)
+{
+    const bool weight = quantity == 0;
+    const int decimals = weight ? 0 : catalogue.Decimals[quantity];
+    const QString unit = weight ? QString() : catalogue.UnitName[quantity];
+    std::vector<RankedBar> ranked;
+    for (const Entry &e : entries)
+        if (e.amount > 0.1f)
+            ranked.push_back(RankedBarOf(e, weight, decimals, unit));
+    return InOrder(std::move(ranked));
 }
 
 int PageSize(int chartHeight, int lines)

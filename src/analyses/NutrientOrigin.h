@@ -40,6 +40,16 @@ struct Bar {
     QString line;  // "A;name@ (G g) #" or "A;name@#": the line the list of the window holds
 };
 
+// One entry's bar with the amount its text shows, in units of its last decimal: what Bars ranks
+// by, so that a shown 0.17 never stands above a 0.18.
+struct RankedBar {
+    double shown = 0;
+    Bar bar;
+};
+RankedBar RankedBarOf(const Entry &entry, bool weight, int decimals, const QString &unit);
+// The bars largest first (equal amounts by their line, descending).
+QList<Bar> InOrder(std::vector<RankedBar> ranked);
+
 // The entries whose amount exceeds 0.1, largest first (equal amounts by their line, descending).
 // A is the amount in six characters with the nutrient's decimals (none for the weight), G the
 // grams with the same decimals.

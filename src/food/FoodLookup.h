@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <memory>
+#include <cstdint>
 #include <optional>
 
 // The food registers, in the order a lookup chain may name them.
@@ -50,6 +51,11 @@ public:
             found && (found->source == FoodRegister::Brasol100 || found->source == FoodRegister::Brasol2005);
         return national ? found->record.foodGroup : 0;
     }
+
+    // A number that changes whenever an answer may change (a register written or read again, the
+    // registers opened again), so that a view keeping the answers for the rows it has seen knows
+    // when they still hold. 0 when the lookup cannot tell: nothing may then be kept.
+    virtual std::uint64_t answersRevision() { return 0; }
 
     // A lookup that answers as this one does now and that several threads may use at once, or
     // nothing when this lookup cannot give one. A run over many files reads them on worker

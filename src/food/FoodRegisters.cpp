@@ -86,6 +86,7 @@ Status FoodRegisters::openTablesOrClose()
         }
     }
     opened = true;
+    ++reopenedOrReread;
     return Status::success();
 }
 
@@ -96,6 +97,7 @@ void FoodRegisters::close()
     for (const auto &[id, listener] : listeners)
         listener();
     opened = false;
+    ++reopenedOrReread;
     for (FoodIndex &index : indexes)
         index.clear();
     // The tables' queries must be gone before the connection is.
@@ -112,12 +114,14 @@ const FoodIndex *FoodRegisters::indexOf(FoodRegister reg)
         return &index;
     if (Status s = index.load(db.connection(), t.tableName(), reg == FoodRegister::Brasol100); !s) {
         error = s.message;
+        ++reopenedOrReread; // a later try may answer otherwise
         return nullptr;
     }
     if (isDelivered(reg)) {
         if (Status s = index.applyChanges(db.connection(), t.tableName()); !s) {
             index.clear();
             error = s.message;
+            ++reopenedOrReread;
             return nullptr;
         }
     }
@@ -128,6 +132,18 @@ const FoodIndex *FoodRegisters::indexOf(FoodRegister reg)
 void FoodRegisters::registerChanged(FoodRegister reg)
 {
     indexes[int(reg)].clear();
+    ++reopenedOrReread;
+}
+
+std::uint64_t FoodRegisters::answersRevision()
+{
+    // The tables' counts start again at every open, which the high bits count: two states of
+    // the registers never give the same number.
+    std::uint64_t writes = 0;
+    for (const auto &t : tables)
+        if (t)
+            writes += t->changeCount();
+    return (reopenedOrReread << 40) + writes;
 }
 
 const FoodRecord *FoodRegisters::find(FoodRegister reg, const QString &code)

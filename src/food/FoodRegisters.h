@@ -47,6 +47,9 @@ public:
     QString CodeForArticleNumber(const QString &articleNumber) override;
     // From the in-memory registers without copying the food.
     int FoodGroupOf(const QString &code) override;
+    // Changes at every write through a register's SqlTable, every registerChanged and every open
+    // or close: the same events after which the in-memory copies are read again.
+    std::uint64_t answersRevision() override;
     // The registers as they are now, in memory (a FoodSnapshot); nothing when one cannot be read.
     std::shared_ptr<FoodLookup> concurrentCopy() override;
 
@@ -104,6 +107,7 @@ private:
     std::array<std::unique_ptr<SqlTable>, 5> tables;
     std::array<FoodIndex, 5> indexes;
     bool opened = false;
+    std::uint64_t reopenedOrReread = 0; // the high bits of answersRevision
     QString error;
     std::map<int, std::function<void()>> closeListeners;
     int nextListener = 0;

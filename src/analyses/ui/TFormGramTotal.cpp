@@ -100,9 +100,9 @@ void TFormGramTotal::RefreshNutrientOrigin()
     setWindowTitle(quantity == 0 ? state.texts.text(u"TFormGramTotal.WeightCaption")
                                  : state.catalogue.DisplayName[quantity]);
     const Computation &comp = *state.computation;
-    const auto entries = NutrientOrigin::Collect(comp, *state.results, quantity,
-                                                 RadioGroup1->checkedId() == 1, comp.CurrentDay);
-    const QList<NutrientOrigin::Bar> bars = NutrientOrigin::Bars(entries, quantity, state.catalogue);
+    const auto entries =
+        originSeen->collect(comp, *state.results, quantity, RadioGroup1->checkedId() == 1, comp.CurrentDay);
+    const QList<NutrientOrigin::Bar> bars = originSeen->bars(entries, quantity, state.catalogue);
     originLines.clear();
     barLabels.clear();
     barValues.clear();

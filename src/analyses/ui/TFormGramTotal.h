@@ -1,6 +1,9 @@
 #pragma once
 
+#include "analyses/NutrientOriginCache.h"
+
 #include <QWidget>
+#include <memory>
 
 struct ProgramState;
 class BarChart;
@@ -47,6 +50,8 @@ private:
     QStringList originLines;
     QStringList barLabels;
     QList<qreal> barValues;
+    // The names and bars of the last refresh: typing makes again only the bar of the food typed.
+    std::unique_ptr<NutrientOriginCache> originSeen = std::make_unique<NutrientOriginCache>();
     int barsPerPage = 1;
     int currentPage = 0;
 };

@@ -63,7 +63,7 @@ TFormLivsmedelsgrupper::TFormLivsmedelsgrupper(ProgramState &programState, QWidg
 void TFormLivsmedelsgrupper::ComputeFoodGroupTotals()
 {
     // Every day from its rows, so that the average per day is always that of the rows as they are.
-    ::ComputeFoodGroupTotals(*state.computation, state.foods, *groupTotals);
+    groupsSeen->compute(*state.computation, state.foods, *groupTotals);
     DrawFoodGroupChart();
 }
 

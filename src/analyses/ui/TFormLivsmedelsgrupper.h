@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analyses/FoodGroupTotals.h"
+#include "analyses/FoodGroupTotalsCache.h"
 
 #include <QWidget>
 #include <memory>
@@ -36,4 +37,6 @@ signals:
 private:
     ProgramState &state;
     std::unique_ptr<FoodGroupTotals> groupTotals = std::make_unique<FoodGroupTotals>();
+    // Each row's group from the last recalculation: typing looks up only the row typed into.
+    std::unique_ptr<FoodGroupTotalsCache> groupsSeen = std::make_unique<FoodGroupTotalsCache>();
 };
