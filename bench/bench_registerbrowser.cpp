@@ -41,11 +41,18 @@ int main(int argc, char *argv[])
     }
     readers(registers, QStringLiteral("no user changes"));
 
+    const auto openBrowser = [&] {
+        RegisterTableModel model(registers, FoodRegister::Brasol100);
+        model.open();
+    };
     benchMedian(QStringLiteral("Opening the national browser (working copy of 6,082 foods, first rows)"), 11,
-                [&] {
-                    RegisterTableModel model(registers, FoodRegister::Brasol100);
-                    model.open();
-                });
+                openBrowser);
+    cpuMedian(QStringLiteral("Opening the national browser"), 11, openBrowser);
+    cpuMedian(QStringLiteral("Opening the national browser and reading every row"), 11, [&] {
+        RegisterTableModel model(registers, FoodRegister::Brasol100);
+        model.open();
+        model.fetchAll();
+    });
 
     RegisterTableModel model(registers, FoodRegister::Brasol100);
     if (Status s = model.open(); !s) {

@@ -12,6 +12,7 @@
 #include "diabetes/ui/TFormGlukos.h"
 #include "diabetes/ui/TFormInsulin.h"
 #include "diabetes/ui/TFormKolhkvot.h"
+#include "files/RecoveryCopy.h"
 #include "widgets/Shell.h"
 
 #include <QAbstractButton>
@@ -20,6 +21,7 @@
 #include <QButtonGroup>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 namespace {
 
@@ -88,5 +90,9 @@ int main(int argc, char *argv[])
     measure(w, *state, QStringLiteral("full Computation (21 x 9 x 199 rows)"));
     fillFromRegisters(*state, *state->foods, programDir, 7, 6);
     measure(w, *state, QStringLiteral("typical Computation (7 x 9 x 6 rows)"));
+    // The program folder is the tests' too: no recovery copy of the benchmark's rows is left in it.
+    w.recoveryTimer->stop();
+    if (const RecoveryCopy::Slot *slot = w.recoverySlot())
+        RecoveryCopy::Remove(*slot);
     return 0;
 }

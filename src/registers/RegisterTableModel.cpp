@@ -14,6 +14,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QSqlResult>
+#include <sqlite3.h>
 
 namespace {
 
@@ -101,12 +103,8 @@ Status RegisterTableModel::copyRegister(bool create)
                  source;
     QStringList statements;
     if (create) {
-        statements << QStringLiteral("DROP TABLE IF EXISTS %1").arg(copyName())
-                   << createCopy(copyName(), kind)
-                   << QStringLiteral("CREATE INDEX %1.%2 ON %3 (%4 COLLATE SWEDISH)")
-                          .arg(quoted(RegisterDatabase::workSchema()),
-                               quoted(tableName() + QStringLiteral("_livsmedel")), quoted(tableName()),
-                               quoted(RegisterLayout::field(kind, 2).name));
+        // The index of the names is made when the name order is first asked for.
+        statements << QStringLiteral("DROP TABLE IF EXISTS %1").arg(copyName()) << createCopy(copyName(), kind);
     } else {
         // The grid may still be reading the copy, which a table being dropped does not allow.
         statements << QStringLiteral("DELETE FROM %1").arg(copyName());
@@ -118,6 +116,17 @@ Status RegisterTableModel::copyRegister(bool create)
             return Status::failure(QStringLiteral("Kan ej läsa tabellen %1: %2").arg(tableName(), s.message));
     }
     return Status::success();
+}
+
+Status RegisterTableModel::makeNameIndex()
+{
+    // Sorting the names with the Swedish collation is most of what a copy costs; a browser that
+    // stays in code order never needs it.
+    const auto kind = RegisterLayout::kindOf(tableName());
+    return Sql::exec(database(), QStringLiteral("CREATE INDEX IF NOT EXISTS %1.%2 ON %3 (%4 COLLATE SWEDISH)")
+                                     .arg(quoted(RegisterDatabase::workSchema()),
+                                          quoted(tableName() + QStringLiteral("_livsmedel")), quoted(tableName()),
+                                          quoted(RegisterLayout::field(kind, 2).name)));
 }
 
 Status RegisterTableModel::readChanges()
@@ -147,6 +156,9 @@ Status RegisterTableModel::setOrder(Order order)
 {
     currentOrder = order;
     newRow = -1;
+    if (order == Order::Name)
+        if (Status s = makeNameIndex(); !s)
+            return s;
     if (!select())
         return Status::failure(errorText(lastError()));
     return Status::success();
@@ -164,8 +176,14 @@ QString RegisterTableModel::orderByClause() const
 
 void RegisterTableModel::fetchAll()
 {
+    // One pass over the rest, to the end, where the statement ends by itself.
+    if (!resumeReading()) {
+        select();
+        if (!resumeReading())
+            return;
+    }
     while (canFetchMore())
-        fetchMore();
+        QSqlTableModel::fetchMore();
 }
 
 QString RegisterTableModel::codeAt(int row) const
@@ -187,6 +205,8 @@ int RegisterTableModel::nearestNameRow(const QString &text)
 {
     const auto kind = RegisterLayout::kindOf(tableName());
     const QString name = quoted(RegisterLayout::field(kind, 2).name);
+    if (!makeNameIndex())
+        return -1;
     // The rows before it in name order: those without a name, then those whose name sorts
     // before the text. The text is compared by its sort key, which sorts first among the names
     // that differ from it only in case ("banan" finds "Banan").
@@ -271,9 +291,63 @@ bool RegisterTableModel::setData(const QModelIndex &index, const QVariant &value
 
 bool RegisterTableModel::select()
 {
+    rowsRead = -1;
     if (!QSqlTableModel::select())
         return false;
-    fetchAll();
+    pauseReading();
+    return true;
+}
+
+void RegisterTableModel::fetchMore(const QModelIndex &parent)
+{
+    if (parent.isValid() || !canFetchMore(parent))
+        return;
+    if (!resumeReading()) {
+        // Not the rows the statement read before: all of them are read again.
+        select();
+        return;
+    }
+    QSqlTableModel::fetchMore(parent);
+    pauseReading();
+}
+
+namespace {
+
+sqlite3_stmt *statementOf(const QSqlQuery &query)
+{
+    const QVariant handle = query.result() ? query.result()->handle() : QVariant();
+    return qstrcmp(handle.typeName(), "sqlite3_stmt*") == 0 ? *static_cast<sqlite3_stmt *const *>(handle.constData())
+                                                           : nullptr;
+}
+
+} // namespace
+
+void RegisterTableModel::pauseReading()
+{
+    // After the last row the statement has ended by itself.
+    if (rowsRead >= 0 || !QSqlQueryModel::canFetchMore())
+        return;
+    sqlite3_stmt *statement = statementOf(query());
+    if (!statement)
+        return;
+    rowsRead = QSqlQueryModel::rowCount();
+    sqlite3_reset(statement);
+}
+
+bool RegisterTableModel::resumeReading()
+{
+    if (rowsRead < 0)
+        return true;
+    sqlite3_stmt *statement = statementOf(query());
+    const int skip = rowsRead;
+    rowsRead = -1;
+    if (!statement)
+        return false;
+    for (int i = 0; i < skip; ++i)
+        if (sqlite3_step(statement) != SQLITE_ROW) {
+            sqlite3_reset(statement);
+            return false;
+        }
     return true;
 }
 
@@ -293,6 +367,8 @@ Status RegisterTableModel::submitPending()
     }
     if (!isDirty())
         return Status::success();
+    // A written row may move in the order of the rows not yet read: they are read first.
+    fetchAll();
     if (submitAll()) {
         newRow = -1;
         return readChanges();

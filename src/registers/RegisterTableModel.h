@@ -83,10 +83,14 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
     bool submit() override;
-    // Reads every row at once: a statement left open for the rows not yet shown would hold a
-    // read lock on the user's file while the window waits, and every other program's write to
-    // it would wait and fail.
+    // The rows are read as the grid shows them, a block at a time, and the statement reading
+    // them is ended after each block: a statement left open for the rows not yet shown would
+    // make the connection keep its read lock on the user's file while the window waits, and
+    // every other program's write to it would wait and fail. The next block starts the statement
+    // again and steps over the rows already read (the copy does not change in between: every
+    // write of the grid reads the rows again).
     bool select() override;
+    void fetchMore(const QModelIndex &parent = QModelIndex()) override;
 
 protected:
     QString orderByClause() const override;
@@ -98,11 +102,16 @@ private:
     // Fills the working copy; `create` makes it first.
     Status copyRegister(bool create);
     Status readChanges();
+    Status makeNameIndex();
     bool isNumberColumn(int column) const;
     QString copyName() const;
     // Writes the working copy and then the register, both or neither.
     bool writeThrough(const std::function<bool()> &writeCopy, const std::function<Status()> &writeRegister);
     Result<QVector<QVariant>> copiedRow(const QString &code);
+    // Ends the reading statement after a block; steps it again over the rows read before the
+    // next. False when the rows are no longer there to step over.
+    void pauseReading();
+    bool resumeReading();
 
     FoodRegisters &registers;
     FoodRegister reg;
@@ -112,4 +121,5 @@ private:
     QString addedText;
     int newRow = -1; // the row appendFood made, until it is written or dropped
     bool newRowTyped = false;
+    int rowsRead = -1; // the rows the paused statement had read, or -1 while it is not paused
 };
