@@ -123,10 +123,6 @@ Status RegisterDatabase::openFiles(const QString &registerFile, const QString &o
     if (!QFileInfo(registerFile).isFile())
         return Status::failure(
             QStringLiteral("Kan ej öppna livsmedelsregistret: filen %1 saknas").arg(registerName));
-    // The library's own words for a damaged or locked file are English and come with the
-    // statement that met them; the user is told what is wrong with which file instead.
-    if (const auto c = DatabaseFile::check(registerFile, false, texts, addSwedishCollation); c.problem != DatabaseFile::Problem::None)
-        return Status::failure(DatabaseFile::cannotRead(registerFile, c.reason, texts));
     // The user's own file is small and holds the user's work: every page is checked, and a
     // damaged file is kept aside while the program goes on with a new one.
     const auto aside = DatabaseFile::setAsideIfDamaged(ownFile, texts, addSwedishCollation);
@@ -136,13 +132,9 @@ Status RegisterDatabase::openFiles(const QString &registerFile, const QString &o
 
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
     db.setDatabaseName(registerFile);
-    if (!db.open()) {
-        const QString error = errorOf(db);
-        db = QSqlDatabase();
-        close();
-        return Status::failure(
-            QStringLiteral("Kan ej öppna livsmedelsregistret %1: %2").arg(registerName, error));
-    }
+    // The library's own words for a damaged or locked file are English and come with the
+    // statement that met them; the user is told what is wrong with which file instead. The
+    // delivered file is checked only when it fails: a start with sound files reads it once.
     auto fail = [&](const QString &file, const QString &why) {
         db = QSqlDatabase();
         close();
@@ -151,6 +143,8 @@ Status RegisterDatabase::openFiles(const QString &registerFile, const QString &o
             return Status::failure(DatabaseFile::cannotRead(file, c.reason, texts));
         return Status::failure(QStringLiteral("Kan ej öppna livsmedelsregistret %1: %2").arg(file, why));
     };
+    if (!db.open())
+        return fail(registerName, errorOf(db));
     if (Status s = registerSwedishCollation(db); !s)
         return fail(registerName, s.message);
 

@@ -292,20 +292,27 @@ Result<QList<StandardNormRow>> loadForUser(const Places &places, const TextTable
     using R = Result<QList<StandardNormRow>>;
     const QString delivered = places.delivered(fileName());
     const QString own = places.userData(ownFileName());
-    if (const auto c = DatabaseFile::check(delivered, false, texts); c.problem != DatabaseFile::Problem::None)
-        return R::failure(DatabaseFile::cannotRead(delivered, c.reason, texts));
+    // The delivered file is checked only when it cannot be read, to tell the user why in words:
+    // a start with a sound file reads it once.
+    const auto explained = [&](R rows) {
+        if (rows)
+            return rows;
+        if (const auto c = DatabaseFile::check(delivered, false, texts); c.problem != DatabaseFile::Problem::None)
+            return R::failure(DatabaseFile::cannotRead(delivered, c.reason, texts));
+        return rows;
+    };
     if (notice) {
         notice->clear();
         const auto aside = DatabaseFile::setAsideIfDamaged(own, texts);
         if (!aside) {
             *notice = aside.message; // not damaged, only not readable now: left as it is
-            return load(delivered);
+            return explained(load(delivered));
         }
         *notice = *aside;
     } else if (const auto c = DatabaseFile::check(own, true, texts); c.problem != DatabaseFile::Problem::None) {
         return R::failure(DatabaseFile::cannotRead(own, c.reason, texts));
     }
-    return loadOverlaid(delivered, own);
+    return explained(loadOverlaid(delivered, own));
 }
 
 Status storeForUser(const Places &places, const StandardNormRow &row)
