@@ -1,5 +1,7 @@
 #include "analyses/FoodGroupTotals.h"
 
+#include "analyses/FoodGroupTotalsCache.h"
+
 #include <algorithm>
 
 int FoodGroupOfRow(const MealRow &row, FoodLookup *foods)
@@ -12,16 +14,8 @@ int FoodGroupOfRow(const MealRow &row, FoodLookup *foods)
 
 void ComputeFoodGroupTotals(const Computation &computation, FoodLookup *foods, FoodGroupTotals &totals)
 {
-    for (int d = 0; d < ComputationSize::Days; ++d) {
-        FoodGroupGrams &day = totals[d];
-        day.fill(0);
-        for (int m = 0; m < ComputationSize::Meals; ++m)
-            for (int r = 1; r <= ComputationSize::RowsPerMeal; ++r) {
-                const MealRow &row = computation.Rows[d][m][r];
-                if (!row.isEmpty())
-                    day[FoodGroupOfRow(row, foods) - 1] += row.grams;
-            }
-    }
+    // A cache that has seen nothing looks up every row: one loop for both.
+    FoodGroupTotalsCache().compute(computation, foods, totals);
 }
 
 FoodGroupGrams FoodGroupValues(const FoodGroupTotals &totals, const Computation &computation,

@@ -1,9 +1,9 @@
 #include "analyses/NutrientOrigin.h"
 
 #include "analyses/AnalysisNumbers.h"
+#include "analyses/NutrientOriginCache.h"
 #include "base/NumberText.h"
 
-#include <QHash>
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
@@ -32,36 +32,8 @@ QList<int> Nutrients()
 std::vector<Entry> Collect(const Computation &computation, const CalculationResults &results, int quantity,
                            bool allDays, int day)
 {
-    std::vector<Entry> entries;
-    QHash<QString, std::size_t> byName;
-    const int kj = Nutrient::index(Nutrient::EnergyKJ);
-    const int j = quantity == 0 ? -1 : Nutrient::index(quantity);
-    const int firstDay = allDays ? 0 : day;
-    const int lastDay = allDays ? ComputationSize::Days - 1 : day;
-    for (int d = firstDay; d <= lastDay; ++d) {
-        for (int m = 0; m < ComputationSize::Meals; ++m) {
-            if (results.MealSums[d][m][kj] <= 0.1f)
-                continue;
-            for (int r = 1; r <= ComputationSize::RowsPerMeal; ++r) {
-                const MealRow &row = computation.Rows[d][m][r];
-                if (row.isEmpty())
-                    continue;
-                const float grams = row.grams;
-                const float amount = j < 0 ? grams : std::max(row.nutrients[j], 0.0f) * 0.01f * grams;
-                const QString name = row.name.toString();
-                const auto it = byName.constFind(name);
-                if (it == byName.cend()) {
-                    byName.insert(name, entries.size());
-                    entries.push_back({name, grams, amount});
-                } else {
-                    Entry &e = entries[*it];
-                    e.grams += grams;
-                    e.amount += amount;
-                }
-            }
-        }
-    }
-    return entries;
+    // A cache that has seen nothing reads every name: one loop for both.
+    return NutrientOriginCache().collect(computation, results, quantity, allDays, day);
 }
 
 RankedBar RankedBarOf(const Entry &e, bool weight, int decimals, const QString &unit)
