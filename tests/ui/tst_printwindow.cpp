@@ -206,10 +206,10 @@ private slots:
         form->ButtonSkriv->click();
         // Written off the window's thread, with how far it is and "Avbryt" shown meanwhile.
         QVERIFY(form->isWriting());
-        QVERIFY(form->ProgressBar1->isVisible() && form->ButtonAvbryt->isVisible());
+        QVERIFY(!form->ProgressBar1->isHidden() && !form->ButtonAvbryt->isHidden());
         QVERIFY(!form->ButtonSkriv->isEnabled());
         QTRY_VERIFY_WITH_TIMEOUT(!form->isWriting(), 60000);
-        QVERIFY(!form->ProgressBar1->isVisible() && !form->ButtonAvbryt->isVisible());
+        QVERIFY(form->ProgressBar1->isHidden() && form->ButtonAvbryt->isHidden());
         QVERIFY(form->ButtonSkriv->isEnabled());
         QCOMPARE(form->ProgressBar1->value(), form->ProgressBar1->maximum());
         QFile written(dir.filePath(QStringLiteral("anna") + extension));
