@@ -4,6 +4,7 @@
 // every nutrient as a column. Like the statistics run it reads each file once and recalculates
 // once; its cost must grow with the number of files and its memory stay flat.
 #include "BenchComputations.h"
+#include "BenchMemory.h"
 #include "base/TextTable.h"
 #include "files/ComputationFile.h"
 #include "food/FoodRegisters.h"
@@ -39,25 +40,6 @@ void writeFolder(const QString &folder, int count, FoodLookup &foods)
         if (!ComputationFile::Write(file, *computation, false, diabetes, QStringLiteral("2026-12-13")))
             qFatal("cannot write a Computation");
     }
-}
-
-long statusKilobytes(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toLong();
-    return 0;
-}
-
-// Resets the peak so that the run's own peak can be read afterwards.
-void resetPeak()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
 }
 
 struct Context {

@@ -38,13 +38,16 @@ int main(int argc, char *argv[])
     benchMedian(QStringLiteral("Standard norms read from normer.sqlite"), 201,
                 [&] { StandardNormRows(Places::portable(dir)); });
     benchMedian(QStringLiteral("Activity window, one key: norms read, activity norm, Recalculate"), 201, [&] {
-        ComputeActivityNorm(b.activity, StandardNormRows(Places::portable(dir)), state->settings, state->norm);
+        ComputeActivityNorm(b.activity, StandardNormRows(Places::portable(dir)), state->settings,
+                            state->norm);
         Recalculate(*state);
     });
-    benchMedian(QStringLiteral("Own-energy window, one key: norms read, preview of 72 cells"), 201,
-                [&] { RefreshOwnNormPreview(b.own, b, StandardNormRows(Places::portable(dir)), state->catalogue); });
+    benchMedian(QStringLiteral("Own-energy window, one key: norms read, preview of 72 cells"), 201, [&] {
+        RefreshOwnNormPreview(b.own, b, StandardNormRows(Places::portable(dir)), state->catalogue);
+    });
     b.keto = {Sex::Woman, "8", "25", "70", "1,5", "4", "4", {}};
-    benchMedian(QStringLiteral("Ketogenic window, one key: norms read, preview of 72 cells"), 201,
-                [&] { ComputeKetogenic(b.keto, b, StandardNormRows(Places::portable(dir)), state->catalogue); });
+    benchMedian(QStringLiteral("Ketogenic window, one key: norms read, preview of 72 cells"), 201, [&] {
+        ComputeKetogenic(b.keto, b, StandardNormRows(Places::portable(dir)), state->catalogue);
+    });
     return 0;
 }

@@ -1,12 +1,15 @@
-// Printing: the report text of a full and of a typical Computation, and the typical week written
-// to each file kind, with the delivered registers' foods.
+// Printing: the report text of a full and of a typical Computation, and printouts from the typical
+// week to the largest one written to each file kind, with the delivered registers' foods.
 #include "BenchComputations.h"
+#include "BenchMemory.h"
 #include "BenchTimer.h"
 #include "app/ProgramState.h"
 #include "food/FoodRegisters.h"
 #include "reports/ComputationReport.h"
 #include "reports/ReportWriter.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
@@ -39,6 +42,23 @@ void selectAll(ProgramState &s, bool all)
     Recalculate(s);
 }
 
+// Every food name as long as a row holds: the name repeated up to its 80 characters.
+void lengthenNames(Computation &computation)
+{
+    for (int d = 0; d < ComputationSize::Days; ++d)
+        for (int m = 0; m < ComputationSize::Meals; ++m)
+            for (int r = 1; r <= ComputationSize::RowsPerMeal; ++r) {
+                MealRow &row = computation.row(d, m, r);
+                if (row.isEmpty())
+                    continue;
+                const QString name = row.name.toString();
+                QString longer = name;
+                while (longer.size() < 80)
+                    longer += QStringLiteral(", ") + name;
+                row.name.assign(longer);
+            }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -46,6 +66,8 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    // A part of a label runs only the printouts to files whose label holds it (for a profiler).
+    const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     FoodRegisters registers;
     if (!registers.open(Places::portable(programDir)).ok)
         qFatal("cannot open the registers");
@@ -64,6 +86,8 @@ int main(int argc, char *argv[])
 
     fillFromRegisters(*state, registers, programDir, ComputationSize::Days, ComputationSize::RowsPerMeal);
     for (bool all : {false, true}) {
+        if (!only.isEmpty())
+            break;
         selectAll(*state, all);
         int lines = 0;
         benchMedian(
@@ -75,17 +99,22 @@ int main(int argc, char *argv[])
     }
 
     fillFromRegisters(*state, registers, programDir, 7, 6);
-    ComputationPrintout printout;
+    ComputationPrintout typical;
     for (bool all : {true, false}) {
+        if (!only.isEmpty())
+            break;
         selectAll(*state, all);
         benchMedian(
             QStringLiteral("report text, typical week (7 x 9 x 6 rows), all days in detail, %1 nutrients")
                 .arg(state->selection.SelectedCount()),
-            51, [&] { printout = PrintComputation(sourceOf(*state), allDaysInDetail(), decor); });
-        QTextStream(stdout) << "  " << printout.lines.count() << " lines, " << printout.report.groups.size()
+            51, [&] { typical = PrintComputation(sourceOf(*state), allDaysInDetail(), decor); });
+        QTextStream(stdout) << "  " << typical.lines.count() << " lines, " << typical.report.groups.size()
                             << " groups\n";
     }
 
+    // Each file kind for three printouts: the typical week; the full Computation with the usual
+    // nutrients; and the most a print can be, the full Computation with every nutrient, the pies
+    // and every food name as long as a row holds. Peak memory is the process's own during the runs.
     QTemporaryDir dir;
     const struct {
         ReportFormat format;
@@ -95,17 +124,42 @@ int main(int argc, char *argv[])
                  {ReportFormat::Xlsx, "Excel"},
                  {ReportFormat::Html, "HTML"},
                  {ReportFormat::Text, "text"}};
-    for (const auto &kind : kinds) {
-        const auto writer = MakeReportWriter(kind.format);
-        const QString file = dir.filePath(QStringLiteral("utskrift") + writer->extension());
-        benchMedian(QStringLiteral("typical week to %1 with pies (text and file)")
-                        .arg(QString::fromLatin1(kind.name)),
-                    11, [&] {
-                        const ComputationPrintout p =
-                            PrintComputation(sourceOf(*state), allDaysInDetail(), decor);
-                        if (!writer->write(p.report, file).ok)
-                            qFatal("the report could not be written");
-                    });
+    const struct {
+        const char *name;
+        int days, rows;
+        bool allNutrients, longNames;
+        int runs;
+    } printouts[] = {{"typical week (7 x 9 x 6 rows)", 7, 6, false, false, 11},
+                     {"full Computation (21 x 9 x 199 rows)", ComputationSize::Days,
+                      ComputationSize::RowsPerMeal, false, false, 3},
+                     {"worst case (21 x 9 x 199 rows, 72 nutrients, longest names)", ComputationSize::Days,
+                      ComputationSize::RowsPerMeal, true, true, 3}};
+    for (const auto &p : printouts) {
+        fillFromRegisters(*state, registers, programDir, p.days, p.rows);
+        if (p.longNames)
+            lengthenNames(*state->computation);
+        selectAll(*state, p.allNutrients);
+        for (const auto &kind : kinds) {
+            const QString label = QStringLiteral("%1 to %2 with pies (text and file)")
+                                      .arg(QString::fromLatin1(p.name), QString::fromLatin1(kind.name));
+            if (!label.contains(only))
+                continue;
+            const auto writer = MakeReportWriter(kind.format);
+            const QString file = dir.filePath(QStringLiteral("utskrift") + writer->extension());
+            resetPeak();
+            const long before = statusKilobytes("VmRSS:");
+            int groups = 0;
+            benchMedian(label, p.runs, [&] {
+                const ComputationPrintout printout =
+                    PrintComputation(sourceOf(*state), allDaysInDetail(), decor);
+                groups = int(printout.report.groups.size());
+                if (!writer->write(printout.report, file).ok)
+                    qFatal("the report could not be written");
+            });
+            QTextStream(stdout) << "  " << groups << " groups, " << QFileInfo(file).size() / 1024
+                                << " KB file, peak memory " << statusKilobytes("VmHWM:") / 1024
+                                << " MB (before " << before / 1024 << " MB)\n";
+        }
     }
     return 0;
 }

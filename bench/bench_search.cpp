@@ -128,8 +128,8 @@ int main(int argc, char *argv[])
     // nearest names to offer ("kyklng") and one without ("xqzvw").
     for (const QString &text :
          {QStringLiteral("a"), QStringLiteral("mj"), QStringLiteral("ost"), QStringLiteral("mjölk fett"),
-          QStringLiteral("mjolk"), QStringLiteral("smor"), QStringLiteral(" mjölk "), QStringLiteral("creme fraiche"),
-          QStringLiteral("kyklng"), QStringLiteral("xqzvw")}) {
+          QStringLiteral("mjolk"), QStringLiteral("smor"), QStringLiteral(" mjölk "),
+          QStringLiteral("creme fraiche"), QStringLiteral("kyklng"), QStringLiteral("xqzvw")}) {
         int hits = 0;
         benchMedian(QStringLiteral("FillSearchList \"%1\" and the list's refresh").arg(text), 51, [&] {
             hits = FillSearchList(lists, text, options, model);

@@ -131,57 +131,84 @@ QString pieSvg(const ReportPie &pie)
 
 } // namespace
 
-QString HtmlReportWriter::document(const Report &report)
+namespace {
+
+QString documentHead(const Report &report)
 {
-    const ReportFonts fonts = ReportFonts::standard();
-    QString html;
-    html.reserve(1 << 16);
-    html += QStringLiteral("<!DOCTYPE html>\n<html lang=\"sv\">\n<head>\n<meta charset=\"utf-8\">\n<title>") +
-            escaped(report.documentTitle) + QStringLiteral("</title>\n<style>\n") + styleSheet(fonts) +
-            QStringLiteral("</style>\n</head>\n<body>\n");
-    for (std::size_t g = 0; g < report.groups.size(); ++g) {
-        const ReportGroup &group = report.groups[g];
-        html +=
-            QStringLiteral("<section id=\"grupp%1\">\n<header><h1>%2</h1><div class=\"heading\">%3\n%4</div>"
-                           "</header>\n")
-                .arg(g + 1)
-                .arg(escaped(group.title), escaped(report.heading), escaped(report.dateText));
-        bool inText = false;
-        for (const ReportItem &item : group.items) {
-            if (item.bar) {
-                if (inText)
-                    html += QStringLiteral("</pre>\n");
-                inText = false;
-                html += barLine(*item.bar);
-                continue;
-            }
-            if (!inText)
-                html += QStringLiteral("<pre>");
-            else
-                html += u'\n';
-            inText = true;
-            // An empty line still takes its height in the preformatted block.
-            html += item.text.isEmpty() ? QStringLiteral(" ") : escaped(item.text);
+    return QStringLiteral("<!DOCTYPE html>\n<html lang=\"sv\">\n<head>\n<meta charset=\"utf-8\">\n<title>") +
+           escaped(report.documentTitle) + QStringLiteral("</title>\n<style>\n") +
+           styleSheet(ReportFonts::standard()) + QStringLiteral("</style>\n</head>\n<body>\n");
+}
+
+const QString DocumentTail = QStringLiteral("</body>\n</html>\n");
+
+// One group's section; the last group carries the closing text.
+QString groupSection(const Report &report, std::size_t g)
+{
+    const ReportGroup &group = report.groups[g];
+    QString html =
+        QStringLiteral("<section id=\"grupp%1\">\n<header><h1>%2</h1><div class=\"heading\">%3\n%4</div>"
+                       "</header>\n")
+            .arg(g + 1)
+            .arg(escaped(group.title), escaped(report.heading), escaped(report.dateText));
+    bool inText = false;
+    for (const ReportItem &item : group.items) {
+        if (item.bar) {
+            if (inText)
+                html += QStringLiteral("</pre>\n");
+            inText = false;
+            html += barLine(*item.bar);
+            continue;
         }
-        if (inText)
-            html += QStringLiteral("</pre>\n");
-        if (report.showPies)
-            html += QStringLiteral("<div class=\"pies\">") + pieSvg(group.actual) + pieSvg(group.ideal) +
-                    QStringLiteral("</div>\n");
-        if (g + 1 == report.groups.size() && !report.summaryText.isEmpty())
-            html += QStringLiteral("<pre class=\"summary\">\n") + escaped(report.summaryText) +
-                    QStringLiteral("</pre>\n");
-        html += QStringLiteral("</section>\n");
+        if (!inText)
+            html += QStringLiteral("<pre>");
+        else
+            html += u'\n';
+        inText = true;
+        // An empty line still takes its height in the preformatted block.
+        html += item.text.isEmpty() ? QStringLiteral(" ") : escaped(item.text);
     }
-    html += QStringLiteral("</body>\n</html>\n");
+    if (inText)
+        html += QStringLiteral("</pre>\n");
+    if (report.showPies)
+        html += QStringLiteral("<div class=\"pies\">") + pieSvg(group.actual) + pieSvg(group.ideal) +
+                QStringLiteral("</div>\n");
+    if (g + 1 == report.groups.size() && !report.summaryText.isEmpty())
+        html += QStringLiteral("<pre class=\"summary\">\n") + escaped(report.summaryText) +
+                QStringLiteral("</pre>\n");
+    html += QStringLiteral("</section>\n");
     return html;
 }
 
-Status HtmlReportWriter::write(const Report &report, const QString &path)
+} // namespace
+
+QString HtmlReportWriter::document(const Report &report)
 {
-    const QByteArray bytes = document(report).toUtf8();
+    QString html = documentHead(report);
+    for (std::size_t g = 0; g < report.groups.size(); ++g)
+        html += groupSection(report, g);
+    return html + DocumentTail;
+}
+
+Status HtmlReportWriter::writeReport(const Report &report, const QString &path, ReportProgress &progress)
+{
+    // Written a group at a time: a long printout is never held whole in memory.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly))
+        return Status::failure(ReportWriteFailed(path, file.errorString()));
+    auto put = [&](const QString &text) {
+        const QByteArray bytes = text.toUtf8();
+        return file.write(bytes) == bytes.size();
+    };
+    bool ok = put(documentHead(report));
+    for (std::size_t g = 0; ok && g < report.groups.size(); ++g) {
+        ok = put(groupSection(report, g));
+        if (!progress.advance()) {
+            file.cancelWriting();
+            return stopped();
+        }
+    }
+    if (!ok || !put(DocumentTail) || !file.commit())
         return Status::failure(ReportWriteFailed(path, file.errorString()));
     return Status::success();
 }

@@ -9,8 +9,10 @@
 // in CSS with their marks, the pies as inline SVG.
 class HtmlReportWriter : public ReportWriter {
 public:
-    Status write(const Report &report, const QString &path) override;
     QString extension() const override { return QStringLiteral(".html"); }
 
     static QString document(const Report &report);
+
+protected:
+    Status writeReport(const Report &report, const QString &path, ReportProgress &progress) override;
 };

@@ -92,12 +92,23 @@ bool collectPages(const QByteArray &pdf, const ObjectOffsets &offsets, int node,
 
 Status AddPdfOutline(QByteArray &pdf, const QList<PdfOutlineEntry> &entries)
 {
+    Result<QByteArray> update = PdfOutlineUpdate(pdf, entries);
+    if (!update)
+        return Status::failure(update.message);
+    pdf += *update;
+    return Status::success();
+}
+
+Result<QByteArray> PdfOutlineUpdate(const QByteArray &pdf, const QList<PdfOutlineEntry> &entries)
+{
     const auto fault = [](const char *why) {
-        return Status::failure(QStringLiteral("PDF-filens innehållsförteckning kunde inte skrivas: ") +
-                               QString::fromLatin1(why));
+        return Result<QByteArray>::failure(
+            QStringLiteral("PDF-filens innehållsförteckning kunde inte skrivas: ") +
+            QString::fromLatin1(why));
     };
+    QByteArray out;
     if (entries.isEmpty())
-        return Status::success();
+        return Result<QByteArray>::success(out);
 
     const auto trailer = lastMatch(pdf, QStringLiteral(R"(trailer\s*<<(.*?)>>\s*startxref\s*(\d+))"));
     if (!trailer.hasMatch())
@@ -149,13 +160,13 @@ Status AddPdfOutline(QByteArray &pdf, const QList<PdfOutlineEntry> &entries)
     objects[catalogNumber] = catalog;
 
     if (!pdf.endsWith('\n'))
-        pdf += '\n';
+        out += '\n';
     for (const auto &[number, body] : objects) {
-        written[number] = pdf.size();
-        pdf += QByteArray::number(number) + " 0 obj\n" + body + "\nendobj\n";
+        written[number] = pdf.size() + out.size();
+        out += QByteArray::number(number) + " 0 obj\n" + body + "\nendobj\n";
     }
-    const qint64 xref = pdf.size();
-    pdf += "xref\n";
+    const qint64 xref = pdf.size() + out.size();
+    out += "xref\n";
     // Subsections of consecutive numbers; each entry is exactly 20 bytes.
     for (auto it = written.begin(); it != written.end();) {
         auto end = it;
@@ -164,15 +175,15 @@ Status AddPdfOutline(QByteArray &pdf, const QList<PdfOutlineEntry> &entries)
             ++end;
             ++n;
         }
-        pdf += QByteArray::number(it->first) + ' ' + QByteArray::number(n - it->first) + '\n';
+        out += QByteArray::number(it->first) + ' ' + QByteArray::number(n - it->first) + '\n';
         for (; it != end; ++it)
-            pdf += QByteArray::number(it->second).rightJustified(10, '0') + " 00000 n \n";
+            out += QByteArray::number(it->second).rightJustified(10, '0') + " 00000 n \n";
     }
-    pdf += "trailer\n<<\n/Size " + QByteArray::number(firstItem + count) + "\n/Root " +
+    out += "trailer\n<<\n/Size " + QByteArray::number(firstItem + count) + "\n/Root " +
            QByteArray::number(catalogNumber) + " 0 R\n";
     if (info.hasMatch())
-        pdf += "/Info " + info.captured(1).toLatin1() + " 0 R\n";
-    pdf += "/Prev " + QByteArray::number(previousXref) + "\n>>\nstartxref\n" + QByteArray::number(xref) +
+        out += "/Info " + info.captured(1).toLatin1() + " 0 R\n";
+    out += "/Prev " + QByteArray::number(previousXref) + "\n>>\nstartxref\n" + QByteArray::number(xref) +
            "\n%%EOF\n";
-    return Status::success();
+    return Result<QByteArray>::success(out);
 }

@@ -17,3 +17,7 @@ struct PdfOutlineEntry {
 // for the new objects; the original bytes stay as they are. Meant for the files our own PDF
 // writer makes (a classic cross-reference table, one page tree), which has no outline of its own.
 Status AddPdfOutline(QByteArray &pdf, const QList<PdfOutlineEntry> &entries);
+
+// The same update on its own, for a PDF that stays where it is (a file read in place): the bytes
+// to append to `pdf`.
+Result<QByteArray> PdfOutlineUpdate(const QByteArray &pdf, const QList<PdfOutlineEntry> &entries);

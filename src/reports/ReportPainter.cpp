@@ -1,15 +1,25 @@
 #include "reports/ReportPainter.h"
 
+#include "reports/FixedPitchText.h"
 #include "reports/PieChartPainter.h"
 
 #include <QPageLayout>
 #include <QPagedPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
+#include <optional>
 
 namespace {
 
 const QColor BarColour(0x00, 0x00, 0xFF);
 const QColor RuleColour(0x80, 0x80, 0x80);
+
+// A line's text in the detail font: as glyphs where the device keeps them, else as text.
+void drawDetail(QPainter &painter, const QPointF &baseline, const QString &text, const FixedPitchText *glyphs)
+{
+    if (!glyphs || !glyphs->draw(painter, baseline, text))
+        painter.drawText(baseline, text);
+}
 
 } // namespace
 
@@ -24,7 +34,7 @@ ReportPainter::ReportPainter(const Report &printed)
 {
 }
 
-bool ReportPainter::paint(QPagedPaintDevice &device) const
+bool ReportPainter::paint(QPagedPaintDevice &device, const std::function<bool(int page)> &pageDone) const
 {
     device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     QPainter painter;
@@ -37,6 +47,8 @@ bool ReportPainter::paint(QPagedPaintDevice &device) const
         ScaleToReportPixels(painter);
         paintPage(painter, page);
         painter.restore();
+        if (pageDone && !pageDone(page))
+            return false;
     }
     return painter.end();
 }
@@ -49,13 +61,19 @@ void ReportPainter::paintPage(QPainter &painter, int page) const
                       FontForPainter(fonts.detail, painter), FontForPainter(fonts.summary, painter)};
     painter.setPen(Qt::black);
     painter.setFont(f.detail);
+    // A PDF (a file or a printer's) takes the lines as glyphs; the preview records text.
+    std::optional<FixedPitchText> glyphs;
+    if (painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Pdf)
+        glyphs.emplace(f.detail, painter);
+    const FixedPitchText *lineGlyphs = glyphs ? &*glyphs : nullptr;
     for (const PlacedBand &band : pages.pages[std::size_t(page)]) {
         switch (band.kind) {
         case PlacedBand::GroupHeader:
             paintHeader(painter, f, report.groups[std::size_t(band.group)], band.y);
             break;
         case PlacedBand::Line:
-            paintLine(painter, report.groups[std::size_t(band.group)].items[std::size_t(band.index)], band.y);
+            paintLine(painter, report.groups[std::size_t(band.group)].items[std::size_t(band.index)], band.y,
+                      lineGlyphs);
             break;
         case PlacedBand::Pies: {
             const ReportGroup &group = report.groups[std::size_t(band.group)];
@@ -95,17 +113,19 @@ void ReportPainter::paintHeader(QPainter &painter, const PageFonts &f, const Rep
     painter.setFont(f.detail);
 }
 
-void ReportPainter::paintLine(QPainter &painter, const ReportItem &item, double y) const
+void ReportPainter::paintLine(QPainter &painter, const ReportItem &item, double y,
+                              const FixedPitchText *glyphs) const
 {
     if (item.bar) {
-        paintBar(painter, *item.bar, y);
+        paintBar(painter, *item.bar, y, glyphs);
         return;
     }
     if (!item.text.isEmpty())
-        painter.drawText(QPointF(ReportPage::ContentLeft, y + detailAscent), item.text);
+        drawDetail(painter, QPointF(ReportPage::ContentLeft, y + detailAscent), item.text, glyphs);
 }
 
-void ReportPainter::paintBar(QPainter &painter, const BarLine &bar, double y) const
+void ReportPainter::paintBar(QPainter &painter, const BarLine &bar, double y,
+                             const FixedPitchText *glyphs) const
 {
     using namespace BarGeometry;
     const double left = ReportPage::ContentLeft;
@@ -117,7 +137,7 @@ void ReportPainter::paintBar(QPainter &painter, const BarLine &bar, double y) co
         painter.fillRect(QRectF(left + x - MarkWidth / 2, y, MarkWidth, h), Qt::black);
 
     const double baseline = y + detailAscent;
-    painter.drawText(QPointF(left + LabelX, baseline), bar.label);
-    painter.drawText(QPointF(left + PercentX, baseline), shape.percentLabel);
-    painter.drawText(QPointF(left + RecommendationX, baseline), bar.recommendation);
+    drawDetail(painter, QPointF(left + LabelX, baseline), bar.label, glyphs);
+    drawDetail(painter, QPointF(left + PercentX, baseline), shape.percentLabel, glyphs);
+    drawDetail(painter, QPointF(left + RecommendationX, baseline), bar.recommendation, glyphs);
 }

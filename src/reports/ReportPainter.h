@@ -3,6 +3,9 @@
 #include "reports/Report.h"
 #include "reports/ReportLayout.h"
 
+#include <functional>
+
+class FixedPitchText;
 class QPainter;
 class QPagedPaintDevice;
 
@@ -21,8 +24,9 @@ public:
     // Draws page `page` on a painter scaled to report pixels, the paper's corner at 0,0.
     void paintPage(QPainter &painter, int page) const;
     // Every page onto a paged device (a printer or a PDF writer), which it sets to A4 portrait
-    // without margins of its own. False when the device cannot be painted on.
-    bool paint(QPagedPaintDevice &device) const;
+    // without margins of its own. False when the device cannot be painted on, or when
+    // `pageDone`, told of each page drawn, returns false to stop.
+    bool paint(QPagedPaintDevice &device, const std::function<bool(int page)> &pageDone = {}) const;
 
 private:
     // The fonts as set on the painter of the page being drawn.
@@ -30,8 +34,8 @@ private:
         QFont title, header, detail, summary;
     };
     void paintHeader(QPainter &painter, const PageFonts &f, const ReportGroup &group, double y) const;
-    void paintLine(QPainter &painter, const ReportItem &item, double y) const;
-    void paintBar(QPainter &painter, const BarLine &bar, double y) const;
+    void paintLine(QPainter &painter, const ReportItem &item, double y, const FixedPitchText *glyphs) const;
+    void paintBar(QPainter &painter, const BarLine &bar, double y, const FixedPitchText *glyphs) const;
 
     const Report &report;
     ReportFonts fonts;

@@ -1,7 +1,6 @@
 #include "reports/ReportWriter.h"
 
 #include "base/WriteFailure.h"
-
 #include "reports/HtmlReportWriter.h"
 #include "reports/PdfReportWriter.h"
 #include "reports/RtfReportWriter.h"
@@ -9,6 +8,14 @@
 #include "reports/XlsxReportWriter.h"
 
 #include <QDir>
+
+Status ReportWriter::write(const Report &report, const QString &path, ReportProgress *progress)
+{
+    ReportProgress own;
+    ReportProgress &counted = progress ? *progress : own;
+    counted.start(int(report.groups.size()));
+    return writeReport(report, path, counted);
+}
 
 std::unique_ptr<ReportWriter> MakeReportWriter(ReportFormat format)
 {

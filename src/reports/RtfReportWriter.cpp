@@ -67,7 +67,8 @@ public:
     {
     }
 
-    QByteArray build()
+    // The document a group at a time: `flush` takes what is made so far and returns false to stop.
+    template <typename Flush> bool build(Flush flush)
     {
         using namespace ReportPage;
         out += "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n"
@@ -81,15 +82,21 @@ public:
                QByteArray::number(twips(LeftMargin)) + "\\margr" + QByteArray::number(twips(OtherMargin)) +
                "\\margt" + QByteArray::number(twips(OtherMargin)) + "\\margb" +
                QByteArray::number(twips(OtherMargin)) + "\\viewkind1\\widowctrl0\n";
-        for (std::size_t g = 0; g < report.groups.size(); ++g)
+        for (std::size_t g = 0; g < report.groups.size(); ++g) {
             group(report.groups[g], g > 0);
+            if (!flush(out))
+                return false;
+            out.clear();
+        }
         if (!report.summaryText.isEmpty()) {
             out += "\\pard\\plain\\f0\\fs20\\par\n";
             for (const QString &text : report.summaryText.split(u'\n'))
                 out += "\\pard\\plain\\f0\\fs20 " + escaped(text) + "\\par\n";
         }
         out += "}\n";
-        return out;
+        const bool ok = flush(out);
+        out.clear();
+        return ok;
     }
 
 private:
@@ -168,14 +175,33 @@ private:
 
 QByteArray RtfReportWriter::document(const Report &report)
 {
-    return RtfBuilder(report).build();
+    QByteArray rtf;
+    RtfBuilder(report).build([&](const QByteArray &part) {
+        rtf += part;
+        return true;
+    });
+    return rtf;
 }
 
-Status RtfReportWriter::write(const Report &report, const QString &path)
+Status RtfReportWriter::writeReport(const Report &report, const QString &path, ReportProgress &progress)
 {
-    const QByteArray rtf = document(report);
+    // Written a group at a time: a long printout is never held whole in memory.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(rtf) != rtf.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly))
+        return Status::failure(ReportWriteFailed(path, file.errorString()));
+    bool failed = false;
+    int flushed = 0;
+    const int groups = int(report.groups.size());
+    const bool built = RtfBuilder(report).build([&](const QByteArray &part) {
+        failed = file.write(part) != part.size();
+        // The last part closes the document; it is no group of its own.
+        return !failed && (flushed++ == groups || progress.advance());
+    });
+    if (!built && !failed) {
+        file.cancelWriting();
+        return stopped();
+    }
+    if (failed || !file.commit())
         return Status::failure(ReportWriteFailed(path, file.errorString()));
     return Status::success();
 }

@@ -9,8 +9,10 @@
 // rows with the bar as a picture, and the pies as a picture at each group's end.
 class RtfReportWriter : public ReportWriter {
 public:
-    Status write(const Report &report, const QString &path) override;
     QString extension() const override { return QStringLiteral(".rtf"); }
 
     static QByteArray document(const Report &report);
+
+protected:
+    Status writeReport(const Report &report, const QString &path, ReportProgress &progress) override;
 };

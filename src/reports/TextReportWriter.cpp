@@ -18,9 +18,14 @@ QStringList TextReportWriter::lines(const Report &report)
     return out;
 }
 
-Status TextReportWriter::write(const Report &report, const QString &path)
+Status TextReportWriter::writeReport(const Report &report, const QString &path, ReportProgress &progress)
 {
-    if (Status s = TextFile::writeLines(path, lines(report)); !s)
+    // The text is small beside the other kinds: made whole, then counted as written.
+    const QStringList text = lines(report);
+    for (std::size_t g = 0; g < report.groups.size(); ++g)
+        if (!progress.advance())
+            return stopped();
+    if (Status s = TextFile::writeLines(path, text); !s)
         return Status::failure(ReportWriteFailed(path, s.message));
     return Status::success();
 }

@@ -6,8 +6,10 @@
 // before each new group, bar lines in their raw "!…?…&…@" form. Windows-1252, CR LF.
 class TextReportWriter : public ReportWriter {
 public:
-    Status write(const Report &report, const QString &path) override;
     QString extension() const override { return QStringLiteral(".txt"); }
 
     static QStringList lines(const Report &report);
+
+protected:
+    Status writeReport(const Report &report, const QString &path, ReportProgress &progress) override;
 };

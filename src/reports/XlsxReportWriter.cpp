@@ -61,9 +61,10 @@ std::optional<QStringList> scaleLineTail(const QString &text)
 
 class XlsxBuilder {
 public:
-    XlsxBuilder(const Report &r, lxw_workbook *book)
+    XlsxBuilder(const Report &r, lxw_workbook *book, ReportProgress &p)
         : report(r)
         , workbook(book)
+        , progress(p)
     {
         text = courier(9);
         title = courier(16);
@@ -123,6 +124,15 @@ private:
         return f;
     }
 
+    // A cell's text: the library copies it into its table of strings at once.
+    static void writeText(lxw_worksheet *ws, lxw_row_t row, lxw_col_t column, const QString &s,
+                          lxw_format *format)
+    {
+        const QByteArray bytes = s.toUtf8();
+        worksheet_write_string(ws, row, column, bytes.constData(), format);
+    }
+
+    // Names the charts refer to until the workbook is written.
     const char *utf8(const QString &s)
     {
         keep.push_back(s.toUtf8());
@@ -159,34 +169,32 @@ private:
             if (g > firstGroup)
                 breaks.push_back(row);
             worksheet_set_row(ws, row, 21, nullptr);
-            worksheet_write_string(ws, row, TextColumn, utf8(group.title), title);
-            worksheet_write_string(ws, row, RecommendationColumn, utf8(report.heading), headingFormat);
+            writeText(ws, row, TextColumn, group.title, title);
+            writeText(ws, row, RecommendationColumn, report.heading, headingFormat);
             ++row;
             for (lxw_col_t c = TextColumn; c < RecommendationColumn; ++c)
                 worksheet_write_blank(ws, row, c, rule);
-            worksheet_write_string(ws, row, RecommendationColumn, utf8(report.dateText), dateRule);
+            writeText(ws, row, RecommendationColumn, report.dateText, dateRule);
             ++row;
             for (const ReportItem &item : group.items) {
                 if (item.bar) {
-                    worksheet_write_string(ws, row, TextColumn, utf8(u' ' + item.bar->label.trimmed()), text);
+                    writeText(ws, row, TextColumn, u' ' + item.bar->label.trimmed(), text);
                     barCells(ws, row, item.bar->percent);
-                    worksheet_write_string(ws, row, PercentColumn,
-                                           utf8(ShapeOf(item.bar->percent).percentLabel.trimmed()), text);
-                    worksheet_write_string(ws, row, RecommendationColumn, utf8(item.bar->recommendation),
-                                           text);
+                    writeText(ws, row, PercentColumn, ShapeOf(item.bar->percent).percentLabel.trimmed(),
+                              text);
+                    writeText(ws, row, RecommendationColumn, item.bar->recommendation, text);
                 } else if (const auto tail = scaleLineTail(item.text)) {
                     // The scale's percentages stand at their marks, its other words over their columns.
                     for (int p : MarkPercents)
                         worksheet_merge_range(ws, row, barCellAt(p) - ScaleLabelCells / 2, row,
                                               barCellAt(p) + ScaleLabelCells / 2 - 1,
-                                              utf8(QStringLiteral("%1%").arg(p)), scaleLabel);
+                                              QStringLiteral("%1%").arg(p).toUtf8().constData(), scaleLabel);
                     if (!tail->isEmpty())
-                        worksheet_write_string(ws, row, PercentColumn, utf8(tail->first()), text);
+                        writeText(ws, row, PercentColumn, tail->first(), text);
                     if (tail->size() > 1)
-                        worksheet_write_string(ws, row, RecommendationColumn,
-                                               utf8(tail->mid(1).join(u' ')), text);
+                        writeText(ws, row, RecommendationColumn, tail->mid(1).join(u' '), text);
                 } else if (!item.text.isEmpty()) {
-                    worksheet_write_string(ws, row, TextColumn, utf8(item.text), text);
+                    writeText(ws, row, TextColumn, item.text, text);
                 }
                 ++row;
             }
@@ -194,10 +202,12 @@ private:
                 pies(ws, group, row);
                 row += PieRows;
             }
+            if (!progress.advance())
+                return false;
             if (g + 1 == endGroup && endGroup == int(report.groups.size()) && !report.summaryText.isEmpty()) {
                 ++row;
                 for (const QString &line : report.summaryText.split(u'\n'))
-                    worksheet_write_string(ws, row++, TextColumn, utf8(line), text);
+                    writeText(ws, row++, TextColumn, line, text);
             }
         }
         if (!breaks.empty()) {
@@ -238,7 +248,7 @@ private:
         const int count = 4;
         for (int i = 0; i < count; ++i) {
             const bool used = i < pie.slices.size();
-            worksheet_write_string(ws, row + i, dataColumn, used ? utf8(pie.slices[i].label) : "", pieData);
+            writeText(ws, row + i, dataColumn, used ? pie.slices[i].label : QString(), pieData);
             worksheet_write_number(ws, row + i, dataColumn + 1, used ? pie.slices[i].value : 0, pieData);
         }
         lxw_chart *c = workbook_add_chart(workbook, LXW_CHART_PIE);
@@ -276,6 +286,7 @@ private:
 
     const Report &report;
     lxw_workbook *workbook;
+    ReportProgress &progress;
     QString sheetName;
     lxw_format *text = nullptr, *title = nullptr, *headingFormat = nullptr, *dateFormat = nullptr;
     lxw_format *rule = nullptr, *dateRule = nullptr, *pieData = nullptr;
@@ -288,7 +299,7 @@ private:
 
 } // namespace
 
-Status XlsxReportWriter::write(const Report &report, const QString &path)
+Status XlsxReportWriter::writeReport(const Report &report, const QString &path, ReportProgress &progress)
 {
     // The library writes to a file name; it writes beside the target's folder in a folder of
     // its own, and the target is replaced only by a complete workbook.
@@ -308,8 +319,13 @@ Status XlsxReportWriter::write(const Report &report, const QString &path)
     properties.title = const_cast<char *>(title.constData());
     properties.author = const_cast<char *>("Velmora");
     workbook_set_properties(workbook, &properties);
-    XlsxBuilder builder(report, workbook);
+    XlsxBuilder builder(report, workbook, progress);
     const bool built = builder.build();
+    if (progress.cancelled()) {
+        // Freed without writing the workbook the user no longer wants.
+        lxw_workbook_free(workbook);
+        return stopped();
+    }
     const lxw_error closed = workbook_close(workbook);
     if (!built || closed != LXW_NO_ERROR)
         return Status::failure(ReportWriteFailed(path, QString::fromUtf8(lxw_strerror(closed))));

@@ -7,6 +7,8 @@
 // 185 %), the percentage text and the recommendation, and the pies as native pie charts.
 class XlsxReportWriter : public ReportWriter {
 public:
-    Status write(const Report &report, const QString &path) override;
     QString extension() const override { return QStringLiteral(".xlsx"); }
+
+protected:
+    Status writeReport(const Report &report, const QString &path, ReportProgress &progress) override;
 };

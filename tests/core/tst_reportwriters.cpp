@@ -8,6 +8,7 @@
 #include "reports/TextReportWriter.h"
 #include "support/ReportFixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -83,12 +84,11 @@ void verifyHoldsTheReport(const QString &text, const Printed &p, const char *kin
     }
 }
 
-
 // The drawn cells of a workbook's first sheet as a reader sees them: per row, the columns with a
 // solid fill and those with a line on their left edge; and the columns the scale labels centre on.
 struct SheetDrawing {
     std::map<int, std::vector<int>> filled, leftLines; // row → columns
-    std::map<QString, double> labelCentre;               // "50%" → column of its centre's left edge
+    std::map<QString, double> labelCentre;             // "50%" → column of its centre's left edge
 };
 
 int columnOf(const QString &ref)
@@ -125,7 +125,8 @@ SheetDrawing drawingOf(const QByteArray &styles, const QByteArray &sheet, const 
             else if (n == u"left" && section == u"borders")
                 leftBorder.back() = !x.attributes().value(QLatin1String("style")).isEmpty();
             else if (n == u"xf" && section == u"cellXfs")
-                xf.emplace_back(x.attributes().value(QLatin1String("fillId")).toInt(), x.attributes().value(QLatin1String("borderId")).toInt());
+                xf.emplace_back(x.attributes().value(QLatin1String("fillId")).toInt(),
+                                x.attributes().value(QLatin1String("borderId")).toInt());
         }
     }
     QStringList shared;
@@ -137,7 +138,7 @@ SheetDrawing drawingOf(const QByteArray &styles, const QByteArray &sheet, const 
     }
     SheetDrawing d;
     std::map<QString, QString> merges; // first cell → last cell
-    std::map<QString, QString> textAt;  // cell → its shared string
+    std::map<QString, QString> textAt; // cell → its shared string
     QXmlStreamReader x(sheet);
     while (!x.atEnd()) {
         if (x.readNext() != QXmlStreamReader::StartElement)
@@ -244,7 +245,8 @@ private slots:
         // The scale's labels stand evenly, and where 0 % falls follows from them.
         QVERIFY(d.labelCentre.count(QStringLiteral("50%")) && d.labelCentre.count(QStringLiteral("100%")) &&
                 d.labelCentre.count(QStringLiteral("150%")));
-        const double m50 = d.labelCentre.at(QStringLiteral("50%")), m100 = d.labelCentre.at(QStringLiteral("100%")),
+        const double m50 = d.labelCentre.at(QStringLiteral("50%")),
+                     m100 = d.labelCentre.at(QStringLiteral("100%")),
                      m150 = d.labelCentre.at(QStringLiteral("150%"));
         QCOMPARE(m150 - m100, m100 - m50);
         const double cellsPerPercent = (m100 - m50) / 50, origin = m50 - 50 * cellsPerPercent;
@@ -259,7 +261,8 @@ private slots:
         std::size_t i = 0;
         for (const auto &[row, lines] : d.leftLines) {
             for (double m : {m50, m100, m150})
-                QVERIFY2(std::find(lines.begin(), lines.end(), int(m)) != lines.end(), qPrintable(QString::number(row)));
+                QVERIFY2(std::find(lines.begin(), lines.end(), int(m)) != lines.end(),
+                         qPrintable(QString::number(row)));
             const int percent = percents[i++];
             const std::vector<int> cells = d.filled.count(row) ? d.filled.at(row) : std::vector<int>{};
             const double wanted = std::min(percent, 185) * cellsPerPercent;
@@ -362,6 +365,59 @@ private slots:
         const Status s = MakeReportWriter(ReportFormat(format))->write(p.printout.report, file);
         QVERIFY(!s.ok);
         QVERIFY2(s.message.contains(QStringLiteral("Kan ej skriva utskriften")), qPrintable(s.message));
+    }
+
+    void eachKind_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::newRow("PDF") << int(ReportFormat::Pdf);
+        QTest::newRow("RTF") << int(ReportFormat::Rtf);
+        QTest::newRow("Excel") << int(ReportFormat::Xlsx);
+        QTest::newRow("HTML") << int(ReportFormat::Html);
+        QTest::newRow("text") << int(ReportFormat::Text);
+    }
+
+    // "Avbryt" during a write: the file the user chose keeps what it held, and nothing is left
+    // beside it.
+    void aCancelledWriteLeavesTheFileAsItWas_data() { eachKind_data(); }
+    void aCancelledWriteLeavesTheFileAsItWas()
+    {
+        QFETCH(int, format);
+        const ReportFixture f;
+        const Printed p = printAll(f);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("utskrift"));
+        {
+            QFile old(file);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("the previous printout");
+        }
+        ReportProgress progress;
+        progress.cancel();
+        const Status s = MakeReportWriter(ReportFormat(format))->write(p.printout.report, file, &progress);
+        QVERIFY(!s.ok);
+        QVERIFY2(s.message.isEmpty(), qPrintable(s.message)); // nothing to tell the user
+        QFile kept(file);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("the previous printout"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    }
+
+    // The progress counts every group once and ends where it said it would.
+    void theProgressReachesTheEnd_data() { eachKind_data(); }
+    void theProgressReachesTheEnd()
+    {
+        QFETCH(int, format);
+        const ReportFixture f;
+        const Printed p = printAll(f);
+        QVERIFY(p.printout.report.groups.size() > 2);
+        QTemporaryDir dir;
+        ReportProgress progress;
+        const Status s = MakeReportWriter(ReportFormat(format))
+                             ->write(p.printout.report, dir.filePath(QStringLiteral("utskrift")), &progress);
+        QVERIFY2(s.ok, qPrintable(s.message));
+        QCOMPARE(progress.total(), int(p.printout.report.groups.size()));
+        QCOMPARE(progress.done(), progress.total());
     }
 
     void anOutlineNeedsAReadablePdf()

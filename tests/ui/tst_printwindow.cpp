@@ -24,6 +24,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -203,6 +204,14 @@ private slots:
         QTemporaryDir dir;
         Dialogs::queueFileName(dir.filePath(QStringLiteral("anna"))); // without an extension
         form->ButtonSkriv->click();
+        // Written off the window's thread, with how far it is and "Avbryt" shown meanwhile.
+        QVERIFY(form->isWriting());
+        QVERIFY(!form->ProgressBar1->isHidden() && !form->ButtonAvbryt->isHidden());
+        QVERIFY(!form->ButtonSkriv->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(!form->isWriting(), 60000);
+        QVERIFY(form->ProgressBar1->isHidden() && form->ButtonAvbryt->isHidden());
+        QVERIFY(form->ButtonSkriv->isEnabled());
+        QCOMPARE(form->ProgressBar1->value(), form->ProgressBar1->maximum());
         QFile written(dir.filePath(QStringLiteral("anna") + extension));
         QVERIFY2(written.open(QIODevice::ReadOnly), qPrintable(written.fileName()));
         QVERIFY(written.readAll().startsWith(start));

@@ -1,10 +1,11 @@
 #include "reports/ui/TFormUtskriftsval2.h"
 
 #include "app/ProgramState.h"
+#include "reports/ReportFileTask.h"
 #include "reports/ReportPainter.h"
 #include "widgets/Dialogs.h"
-#include "widgets/SaveDialog.h"
 #include "widgets/MenuHelpers.h"
+#include "widgets/SaveDialog.h"
 #include "widgets/WindowTexts.h"
 
 #include <QButtonGroup>
@@ -21,9 +22,11 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -82,8 +85,21 @@ TFormUtskriftsval2::TFormUtskriftsval2(ProgramState &programState, QWidget *pare
     bottom->addWidget(ButtonSkriv);
     grid->addLayout(bottom, 2, 0, 1, 2);
 
+    auto *writing = new QHBoxLayout;
+    ProgressBar1 = named(new QProgressBar(this), "ProgressBar1");
+    ButtonAvbryt = named(new QPushButton(this), "ButtonAvbryt");
+    writing->addWidget(ProgressBar1, 1);
+    writing->addWidget(ButtonAvbryt);
+    grid->addLayout(writing, 3, 0, 1, 2);
+    ProgressBar1->hide();
+    ButtonAvbryt->hide();
+    progressTimer = new QTimer(this);
+    progressTimer->setInterval(100);
+    connect(progressTimer, &QTimer::timeout, this, &TFormUtskriftsval2::showWriteProgress);
+
     connect(CheckBox1, &QCheckBox::clicked, this, &TFormUtskriftsval2::CheckBox1Click);
     connect(ButtonSkriv, &QPushButton::clicked, this, &TFormUtskriftsval2::ButtonSkrivClick);
+    connect(ButtonAvbryt, &QPushButton::clicked, this, &TFormUtskriftsval2::ButtonAvbrytClick);
 
     KeepWindowTexts(this, state.texts,
                     [this] { CheckBox1->setToolTip(state.texts.text(u"TFormUtskriftsval2.CheckBox1Hint")); });
@@ -93,6 +109,8 @@ TFormUtskriftsval2::~TFormUtskriftsval2()
 {
     // The preview draws on this window's printer: it goes first.
     delete previewDialog.data();
+    // A file still being written is given up; the task waits for its thread.
+    fileTask.reset();
 }
 
 QGroupBox *TFormUtskriftsval2::radioGroup(const char *name, int items, QButtonGroup *&buttons)
@@ -158,6 +176,8 @@ ReportFormat TFormUtskriftsval2::fileFormat() const
 
 void TFormUtskriftsval2::ButtonSkrivClick()
 {
+    if (isWriting())
+        return;
     const PrintSource source{*state.computation, *state.results,  state.norm,
                              state.selection,    state.catalogue, state.settings};
     // A new print replaces the previous one; its preview shows the old pages no longer.
@@ -228,11 +248,53 @@ void TFormUtskriftsval2::writeFile()
         state.texts.text(u"program.ReplaceFile"));
     if (file.isEmpty())
         return;
-    Status written;
-    {
-        const WaitCursor wait;
-        written = writer->write(printout.report, file);
-    }
-    if (!written)
+    // A long printout takes seconds: it is written off the window's thread from a copy, and the
+    // window shows how far it is and offers "Avbryt".
+    fileTask = std::make_unique<ReportFileTask>(printout.report, format, file);
+    connect(fileTask.get(), &ReportFileTask::finished, this, &TFormUtskriftsval2::endWrite);
+    ProgressBar1->setRange(0, std::max(1, int(printout.report.groups.size())));
+    ProgressBar1->setValue(0);
+    ProgressBar1->setFormat(state.texts.text(u"TFormUtskriftsval2.Progress"));
+    setWriting(true);
+    progressTimer->start();
+    fileTask->start();
+}
+
+bool TFormUtskriftsval2::isWriting() const
+{
+    return fileTask != nullptr;
+}
+
+void TFormUtskriftsval2::ButtonAvbrytClick()
+{
+    if (fileTask)
+        fileTask->cancel();
+}
+
+void TFormUtskriftsval2::showWriteProgress()
+{
+    if (fileTask)
+        ProgressBar1->setValue(fileTask->progress().done());
+}
+
+void TFormUtskriftsval2::endWrite()
+{
+    if (!fileTask)
+        return;
+    progressTimer->stop();
+    ProgressBar1->setValue(fileTask->progress().done());
+    const Status written = fileTask->outcome();
+    const bool cancelled = fileTask->cancelled();
+    // Deleted after the signal that called here has returned.
+    fileTask.release()->deleteLater();
+    setWriting(false);
+    if (!written && !cancelled)
         Dialogs::information(this, written.message);
+}
+
+void TFormUtskriftsval2::setWriting(bool writing)
+{
+    ProgressBar1->setVisible(writing);
+    ButtonAvbryt->setVisible(writing);
+    ButtonSkriv->setEnabled(!writing);
 }

@@ -16,7 +16,10 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPrinter;
+class QProgressBar;
 class QPushButton;
+class QTimer;
+class ReportFileTask;
 class QRadioButton;
 class ReportPainter;
 
@@ -40,6 +43,8 @@ public:
     // The file the save dialog offers: "Velmorautskrift" on the user's desktop, or in the
     // user's documents folder when there is no desktop folder.
     QString offeredFileName(ReportFormat format) const;
+    // True while a printout is being written to a file.
+    bool isWriting() const;
 
     QGroupBox *RadioGroup1 = nullptr; // scope
     QGroupBox *RadioGroup2 = nullptr; // detail level
@@ -57,15 +62,22 @@ public:
     QLabel *LabelRubrik = nullptr;
     QLineEdit *EditRubrik = nullptr;
     QPushButton *ButtonSkriv = nullptr;
+    // Shown while a file is written: how far it is, and the button that stops it.
+    QProgressBar *ProgressBar1 = nullptr;
+    QPushButton *ButtonAvbryt = nullptr;
 
 public slots:
     void CheckBox1Click();
     void ButtonSkrivClick();
+    void ButtonAvbrytClick();
 
 private:
     QGroupBox *radioGroup(const char *name, int items, QButtonGroup *&buttons);
     void showPreview();
     void writeFile();
+    void showWriteProgress();
+    void endWrite();
+    void setWriting(bool writing);
 
     ProgramState &state;
     ComputationPrintout printout;
@@ -73,4 +85,7 @@ private:
     std::unique_ptr<QPrinter> printer;
     // Gone when the user closes it (it deletes itself).
     QPointer<QPrintPreviewDialog> previewDialog;
+    // The file being written, on a thread of its own, and the timer that shows how far it is.
+    std::unique_ptr<ReportFileTask> fileTask;
+    QTimer *progressTimer = nullptr;
 };
