@@ -9,8 +9,8 @@
 
 ProgramState::ProgramState()
 {
-    // What the readers and writers below the windows say follows the language the user chose.
-    SetCoreLanguage(texts.language());
+    // What the readers and writers below the windows say follows the language the user chooses.
+    // Only a choice sets it: a state made by the command-line tool keeps the tool's language.
     QObject::connect(&texts, &TextTable::changed, [this] { SetCoreLanguage(texts.language()); });
     SetMealNames(*computation, texts, settings.WholeDayMode);
 }
