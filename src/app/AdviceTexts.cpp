@@ -1,5 +1,6 @@
 #include "app/AdviceTexts.h"
 
+#include "base/CoreText.h"
 #include "base/TextFile.h"
 
 #include <QFile>
@@ -46,7 +47,7 @@ Result<AdviceTexts> ReadAdviceTexts(const QString &path)
 Status WriteAdviceTexts(const QString &path, const AdviceTexts &texts)
 {
     if (!TextFile::writeLines(path, AdviceTextLines(texts)))
-        return Status::failure(QStringLiteral("Kan ej spara tips-texterna"));
+        return Status::failure(CoreText(u"program.AdviceTextsNotSaved"));
     return Status::success();
 }
 
@@ -99,7 +100,7 @@ Status WriteUserAdviceTexts(const Places &places, const AdviceTexts &shown)
     const QString own = places.userData(OwnAdviceFileName());
     if (AdviceTextLines(changed).isEmpty()) {
         if (QFileInfo::exists(own) && !QFile::remove(own))
-            return Status::failure(QStringLiteral("Kan ej spara tips-texterna"));
+            return Status::failure(CoreText(u"program.AdviceTextsNotSaved"));
         return Status::success();
     }
     if (Status s = places.makeFolders(); !s)

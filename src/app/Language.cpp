@@ -1,5 +1,6 @@
 #include "app/Language.h"
 
+#include "base/CoreText.h"
 #include "base/TextFile.h"
 
 #include <QFileInfo>
@@ -55,7 +56,7 @@ Result<QList<LanguageFileRow>> ParseLanguageFile(const QStringList &lines, const
         const int id = fields[0].trimmed().toInt(&whole);
         if (!whole)
             return Result<QList<LanguageFileRow>>::failure(
-                QStringLiteral("Fel i språkfilen %1, rad %2: \"%3\" är inget textnummer.")
+                CoreText(u"program.LanguageFileNoNumber")
                     .arg(fileName)
                     .arg(i + 1)
                     .arg(fields[0]));
@@ -74,7 +75,7 @@ Result<QList<LanguageFileRow>> ReadLanguageFile(const QString &path)
     auto lines = TextFile::readLines(path);
     if (!lines)
         return Result<QList<LanguageFileRow>>::failure(
-            QStringLiteral("Kan ej läsa språkfilen %1: %2").arg(name, lines.message));
+            CoreText(u"program.LanguageFileNotRead").arg(name, lines.message));
     return ParseLanguageFile(*lines, name);
 }
 

@@ -1,5 +1,6 @@
 #include "app/ProgramState.h"
 
+#include "base/CoreText.h"
 #include "calc/MealNames.h"
 #include "calc/Recalculate.h"
 
@@ -8,6 +9,9 @@
 
 ProgramState::ProgramState()
 {
+    // What the readers and writers below the windows say follows the language the user chooses.
+    // Only a choice sets it: a state made by the command-line tool keeps the tool's language.
+    QObject::connect(&texts, &TextTable::changed, [this] { SetCoreLanguage(texts.language()); });
     SetMealNames(*computation, texts, settings.WholeDayMode);
 }
 

@@ -2,11 +2,34 @@
 
 #include "base/TextTable.h"
 
+#include <atomic>
+
+namespace {
+
+std::atomic<int> coreLanguage{int(Language::Swedish)};
+
+// Built on first use and never changed afterwards, so threads may read it together.
+const TextTable &delivered()
+{
+    static const TextTable table;
+    return table;
+}
+
+} // namespace
+
+void SetCoreLanguage(Language language)
+{
+    coreLanguage.store(int(language));
+}
+
+Language CoreLanguage()
+{
+    return Language(coreLanguage.load());
+}
+
 QString CoreText(QStringView id, const TextTable *texts)
 {
     if (texts)
         return texts->text(id);
-    // Read only when a message is written, which is seldom: no table is kept for it.
-    const TextTable delivered;
-    return delivered.text(id);
+    return delivered().textAfterApplying(id, CoreLanguage());
 }

@@ -75,8 +75,7 @@ Result<QList<QStringList>> readFile(const QString &path, QChar separator)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        return Result<QList<QStringList>>::failure(
-            QStringLiteral("Kan ej läsa filen %1: %2").arg(path, ReadFailureReason(path, f.errorString())));
+        return Result<QList<QStringList>>::failure(CannotReadFile(path, f.errorString()));
     return parseUtf8(f.readAll(), separator, path);
 }
 

@@ -1,5 +1,7 @@
 #include "base/CsvWriter.h"
 
+#include "base/WriteFailure.h"
+
 #include <cerrno>
 #include <cstring>
 #ifdef Q_OS_UNIX
@@ -34,8 +36,7 @@ Status CsvWriter::open()
 {
     // Unbuffered, so that a short write (disk full, file size limit) shows in write()'s count.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-        return Status::failure(
-            QStringLiteral("Kan ej skriva filen %1: %2").arg(file.fileName(), file.errorString()));
+        return Status::failure(CannotWriteFile(file.fileName(), file.errorString()));
     opened = true;
     buffer.reserve(BlockBytes + 4096);
     return Status::success();
@@ -113,7 +114,7 @@ bool CsvWriter::flush()
 Status CsvWriter::close()
 {
     if (!opened)
-        return Status::failure(QStringLiteral("Kan ej skriva filen %1").arg(file.fileName()));
+        return Status::failure(CannotWriteFile(file.fileName()));
     flush();
     opened = false;
     if (fault.isEmpty() && !file.flush())
@@ -127,6 +128,6 @@ Status CsvWriter::close()
     if (fault.isEmpty() && file.error() != QFileDevice::NoError)
         fault = file.errorString();
     if (!fault.isEmpty())
-        return Status::failure(QStringLiteral("Kan ej skriva filen %1: %2").arg(file.fileName(), fault));
+        return Status::failure(CannotWriteFile(file.fileName(), fault));
     return Status::success();
 }

@@ -29,9 +29,7 @@ Status renameOver(const QString &from, const QString &to)
     std::error_code error;
     std::filesystem::rename(fsPath(from), fsPath(to), error);
     if (error)
-        return Status::failure(CoreText(u"base.CannotWriteFile")
-                                   .arg(QDir::toNativeSeparators(to),
-                                        WriteFailureReason(to, QString::fromLocal8Bit(error.message()), error.value())));
+        return Status::failure(CannotWriteFile(to, QString::fromLocal8Bit(error.message()), error.value()));
     return Status::success();
 }
 
@@ -41,7 +39,7 @@ Status removeFile(const QString &path)
         return Status::success();
     QFile file(path);
     if (!file.remove())
-        return Status::failure(CoreText(u"base.CannotRemoveFile")
+        return Status::failure(CoreText(u"program.CoreCannotRemoveFile")
                                    .arg(QDir::toNativeSeparators(path), WriteFailureReason(path, file.errorString())));
     return Status::success();
 }
@@ -103,7 +101,7 @@ Status FileSet::commit()
     for (const QString &target : staged) {
         if (!QFileInfo::exists(stagedName(target))) {
             cancel();
-            return Status::failure(CoreText(u"base.CannotWriteFileBare").arg(QDir::toNativeSeparators(target)));
+            return Status::failure(CannotWriteFile(target));
         }
     }
     auto add = [&](QChar kind, const QString &target) {
@@ -126,7 +124,7 @@ Status FileSet::commit()
             !file.commit()) {
             const QString why = file.errorString();
             cancel();
-            return Status::failure(CoreText(u"base.CannotWriteFile")
+            return Status::failure(CoreText(u"program.CoreCannotWriteFile")
                                        .arg(QDir::toNativeSeparators(staged.value(0, journal)),
                                             WriteFailureReason(journal, why)));
         }
@@ -149,8 +147,7 @@ Status FileSet::finishInterrupted(const QString &journal, const QStringList &tar
         return Status::success();
     }
     if (!file.open(QIODevice::ReadOnly))
-        return Status::failure(
-            CoreText(u"base.CannotReadFile").arg(QDir::toNativeSeparators(journal), file.errorString()));
+        return Status::failure(CannotReadFile(journal, file.errorString()));
     const QList<QByteArray> lines = file.readAll().split('\n');
     file.close();
     for (const QByteArray &line : lines) {

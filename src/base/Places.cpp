@@ -1,5 +1,7 @@
 #include "base/Places.h"
 
+#include "base/CoreText.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -42,10 +44,10 @@ Status makeFolder(const QString &path)
     const QFileInfo info(path);
     QDir parent(info.absolutePath());
     if (!parent.exists() && !QDir().mkpath(parent.absolutePath()))
-        return Status::failure(QStringLiteral("Kan ej skapa mappen %1").arg(parent.absolutePath()));
+        return Status::failure(CoreText(u"program.CoreCannotCreateFolder").arg(QDir::toNativeSeparators(parent.absolutePath())));
     if (!parent.mkdir(info.fileName(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)
         && !QFileInfo(path).isDir())
-        return Status::failure(QStringLiteral("Kan ej skapa mappen %1").arg(path));
+        return Status::failure(CoreText(u"program.CoreCannotCreateFolder").arg(QDir::toNativeSeparators(path)));
     return Status::success();
 }
 

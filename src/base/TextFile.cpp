@@ -1,8 +1,10 @@
 #include "base/TextFile.h"
 
+#include "base/CoreText.h"
 #include "base/TextCodec.h"
 #include "base/WriteFailure.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -61,7 +63,7 @@ public:
                 ++end;
             const qsizetype length = end - i;
             if (limits.maxLineLength > 0 && current.size() + length > limits.maxLineLength)
-                return fail(QStringLiteral("Rad %1 i filen %2 är för lång (över %3 tecken)")
+                return fail(CoreText(u"program.CoreLineTooLong")
                                 .arg(lines.size() + 1)
                                 .arg(name)
                                 .arg(limits.maxLineLength));
@@ -88,7 +90,7 @@ public:
 
     static QString tooLarge(const QString &name, const Limits &limits)
     {
-        return QStringLiteral("Filen %1 är för stor (över %2 byte)").arg(name).arg(limits.maxBytes);
+        return CoreText(u"program.CoreFileTooBig").arg(name).arg(limits.maxBytes);
     }
 
 private:
@@ -96,7 +98,7 @@ private:
     {
         if (lines.size() >= limits.maxLines)
             return fail(
-                QStringLiteral("Filen %1 har för många rader (över %2)").arg(name).arg(limits.maxLines));
+                CoreText(u"program.CoreTooManyLines").arg(name).arg(limits.maxLines));
         lines.append(TextCodec::decode(bytes, int(length)));
         current.clear();
         return true;
@@ -131,7 +133,7 @@ Status readLines(const QString &path, const Limits &limits, QStringList &lines)
     lines.clear();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return Status::failure(QStringLiteral("Kan ej läsa filen %1: %2").arg(path, ReadFailureReason(path, file.errorString())));
+        return Status::failure(CannotReadFile(path, file.errorString()));
     // Refused before reading when the size is known; a device without one is counted as it comes.
     if (file.size() > limits.maxBytes)
         return Status::failure(LineSplitter::tooLarge(path, limits));
@@ -140,7 +142,7 @@ Status readLines(const QString &path, const Limits &limits, QStringList &lines)
     for (;;) {
         const qint64 n = file.read(buffer, sizeof buffer);
         if (n < 0)
-            return Status::failure(QStringLiteral("Kan ej läsa filen %1: %2").arg(path, ReadFailureReason(path, file.errorString())));
+            return Status::failure(CannotReadFile(path, file.errorString()));
         if (n == 0)
             break;
         if (!splitter.feed(buffer, n))
@@ -165,7 +167,7 @@ Result<QString> readFirstLine(const QString &path, const Limits &limits)
     if (!lines)
         return Result<QString>::failure(lines.message);
     if (lines->isEmpty())
-        return Result<QString>::failure(QStringLiteral("Filen %1 är tom").arg(path));
+        return Result<QString>::failure(CoreText(u"program.CoreFileEmpty").arg(QDir::toNativeSeparators(path)));
     return Result<QString>::success(lines->first());
 }
 
@@ -180,18 +182,15 @@ Status writeLines(const QString &path, const QStringList &lines)
     // Unbuffered, so that a short write (disk full, file size limit) shows in write()'s count:
     // a buffered QSaveFile can commit a truncated file without reporting it.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return Status::failure(
-            QStringLiteral("Kan ej skriva filen %1: %2").arg(path, WriteFailureReason(path, file.errorString())));
+        return Status::failure(CannotWriteFile(path, file.errorString()));
     if (file.write(bytes) != bytes.size()) {
         const int error = errno;
         const QString why = file.errorString();
         file.cancelWriting();
-        return Status::failure(
-            QStringLiteral("Kan ej skriva filen %1: %2").arg(path, WriteFailureReason(path, why, error)));
+        return Status::failure(CannotWriteFile(path, why, error));
     }
     if (!file.commit())
-        return Status::failure(
-            QStringLiteral("Kan ej skriva filen %1: %2").arg(path, WriteFailureReason(path, file.errorString())));
+        return Status::failure(CannotWriteFile(path, file.errorString()));
     return Status::success();
 }
 

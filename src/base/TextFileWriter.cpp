@@ -25,9 +25,7 @@ Status TextFileWriter::open()
 {
     // Unbuffered, so that a short write (disk full, file size limit) shows in write()'s count.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return Status::failure(
-            QStringLiteral("Kan ej skriva filen %1: %2")
-                .arg(file.fileName(), WriteFailureReason(file.fileName(), file.errorString())));
+        return Status::failure(CannotWriteFile(file.fileName(), file.errorString()));
     opened = true;
     buffer.reserve(BlockBytes + 4096);
     return Status::success();
@@ -59,18 +57,15 @@ bool TextFileWriter::flush()
 Status TextFileWriter::commit()
 {
     if (!opened)
-        return Status::failure(QStringLiteral("Kan ej skriva filen %1").arg(file.fileName()));
+        return Status::failure(CannotWriteFile(file.fileName()));
     opened = false;
     if (!fault.isEmpty() || !flush()) {
         file.cancelWriting();
         file.commit(); // removes the temporary file
-        return Status::failure(QStringLiteral("Kan ej skriva filen %1: %2")
-                .arg(file.fileName(), WriteFailureReason(file.fileName(), fault, faultError)));
+        return Status::failure(CannotWriteFile(file.fileName(), fault, faultError));
     }
     if (!file.commit())
-        return Status::failure(
-            QStringLiteral("Kan ej skriva filen %1: %2")
-                .arg(file.fileName(), WriteFailureReason(file.fileName(), file.errorString())));
+        return Status::failure(CannotWriteFile(file.fileName(), file.errorString()));
     return Status::success();
 }
 

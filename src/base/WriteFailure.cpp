@@ -1,5 +1,8 @@
 #include "base/WriteFailure.h"
 
+#include "base/CoreText.h"
+
+#include <QDir>
 #include <QFileInfo>
 #include <cerrno>
 #include <QStorageInfo>
@@ -15,29 +18,29 @@ constexpr qint64 NearlyFull = 1024 * 1024;
 QString WriteFailureReason(const QString &path, const QString &reason, int systemError)
 {
     if (systemError == ENOSPC || systemError == EDQUOT)
-        return QStringLiteral("Disken är full.");
+        return CoreText(u"program.CoreDiskFull");
     if (systemError == EFBIG)
-        return QStringLiteral("Filen blev för stor för disken.");
+        return CoreText(u"program.CoreFileTooLarge");
     if (systemError == EROFS)
-        return QStringLiteral("Disken är skrivskyddad.");
+        return CoreText(u"program.CoreDiskReadOnly");
     const QFileInfo file(path);
     const QFileInfo folder(file.absolutePath());
     if (!folder.exists())
-        return QStringLiteral("Mappen %1 finns inte.").arg(folder.filePath());
+        return CoreText(u"program.CoreFolderMissing").arg(QDir::toNativeSeparators(folder.filePath()));
     if (!folder.isWritable())
-        return QStringLiteral("Mappen %1 är skrivskyddad.").arg(folder.filePath());
+        return CoreText(u"program.CoreFolderReadOnly").arg(QDir::toNativeSeparators(folder.filePath()));
     if (file.exists() && !file.isWritable())
-        return QStringLiteral("Filen är skrivskyddad.");
+        return CoreText(u"program.CoreFileReadOnly");
     const QStorageInfo storage(folder.absoluteFilePath());
     if (reason.contains(QStringLiteral("No space"), Qt::CaseInsensitive) ||
         (storage.isValid() && storage.bytesAvailable() >= 0 && storage.bytesAvailable() < NearlyFull))
-        return QStringLiteral("Disken är full.");
+        return CoreText(u"program.CoreDiskFull");
     if (reason.contains(QStringLiteral("File too large"), Qt::CaseInsensitive))
-        return QStringLiteral("Filen blev för stor för disken.");
+        return CoreText(u"program.CoreFileTooLarge");
     if (reason.contains(QStringLiteral("Permission denied"), Qt::CaseInsensitive))
-        return QStringLiteral("Åtkomst nekad.");
+        return CoreText(u"program.CoreAccessDenied");
     if (reason.isEmpty() || reason.contains(QStringLiteral("Unknown error"), Qt::CaseInsensitive))
-        return QStringLiteral("Okänt fel vid skrivning.");
+        return CoreText(u"program.CoreUnknownWriteError");
     return reason;
 }
 
@@ -45,12 +48,28 @@ QString ReadFailureReason(const QString &path, const QString &reason)
 {
     const QFileInfo file(path);
     if (file.isDir())
-        return QStringLiteral("Det är en mapp, inte en fil.");
+        return CoreText(u"program.CoreIsAFolder");
     if (!file.exists())
-        return QStringLiteral("Filen finns inte.");
+        return CoreText(u"program.CoreFileMissing");
     if (!file.isReadable())
-        return QStringLiteral("Du har inte behörighet att läsa filen.");
+        return CoreText(u"program.CoreFileNotReadable");
     if (reason.isEmpty() || reason.contains(QStringLiteral("Unknown error"), Qt::CaseInsensitive))
-        return QStringLiteral("Okänt fel vid läsning.");
+        return CoreText(u"program.CoreUnknownReadError");
     return reason;
+}
+
+QString CannotWriteFile(const QString &path, const QString &reason, int systemError)
+{
+    return CoreText(u"program.CoreCannotWriteFile")
+        .arg(QDir::toNativeSeparators(path), WriteFailureReason(path, reason, systemError));
+}
+
+QString CannotWriteFile(const QString &path)
+{
+    return CoreText(u"program.CoreCannotWriteFileBare").arg(QDir::toNativeSeparators(path));
+}
+
+QString CannotReadFile(const QString &path, const QString &reason)
+{
+    return CoreText(u"program.CoreCannotReadFile").arg(QDir::toNativeSeparators(path), ReadFailureReason(path, reason));
 }

@@ -22,11 +22,15 @@ const QStringList &commandNames()
 
 } // namespace
 
+Language ToolLanguage()
+{
+    return QLocale::system().language() == QLocale::Swedish ? Language::Swedish : Language::English;
+}
+
 QString ToolText(QStringView id)
 {
     TextTable texts;
-    if (QLocale::system().language() != QLocale::Swedish)
-        texts.apply(Language::English);
+    texts.apply(ToolLanguage());
     return texts.text(id);
 }
 
@@ -38,8 +42,7 @@ QString VersionText()
 QString UsageText()
 {
     TextTable texts;
-    if (QLocale::system().language() != QLocale::Swedish)
-        texts.apply(Language::English);
+    texts.apply(ToolLanguage());
     QString text = texts.text(u"cli.UsagePrefix") + QStringLiteral(" velmora-cli [--help] [--version] ") +
                    texts.text(u"cli.CommandSyntax") + u'\n' + texts.text(u"cli.Description") + u'\n' +
                    texts.text(u"cli.CommandsHeading") + u'\n';
@@ -56,8 +59,7 @@ QString UsageText()
 QString CommandUsage(const QString &command)
 {
     TextTable texts;
-    if (QLocale::system().language() != QLocale::Swedish)
-        texts.apply(Language::English);
+    texts.apply(ToolLanguage());
     const QString args = QStringLiteral("cli.Args.") + command;
     QString text = texts.text(u"cli.UsagePrefix") + QStringLiteral(" velmora-cli ") + command;
     if (texts.contains(args))

@@ -5,7 +5,13 @@
 #include <QStringList>
 #include <QTextStream>
 
-// The tool's texts in the user's language: Swedish on a Swedish desktop, English otherwise.
+enum class Language;
+
+// The tool's language: Swedish on a Swedish desktop, English on any other. The core's messages
+// (a file that cannot be read or written) follow it too.
+Language ToolLanguage();
+
+// The tool's texts in ToolLanguage().
 QString ToolText(QStringView id);
 // The tool's usage: how to call it and its commands.
 QString UsageText();

@@ -1,6 +1,8 @@
 // velmora-cli: the program's logic without windows, for scripts.
 #include "cli/Commands.h"
 
+#include "base/CoreText.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -37,6 +39,7 @@ int main(int argc, char *argv[])
     app->setProperty("velmoraStartDirectory", QDir::currentPath());
     QTextStream out(stdout);
     QTextStream err(stderr);
+    SetCoreLanguage(ToolLanguage());
 
     // The tool's own options come before the command; everything after the command is the
     // command's, which reads its arguments itself.

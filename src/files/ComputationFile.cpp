@@ -5,6 +5,7 @@
 #include "calc/RowEditing.h"
 #include "calc/TimeSlot.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -267,9 +268,9 @@ Status ReadLines(const QString &path, QStringList &lines)
     lines.clear();
     const QFileInfo info(path);
     if (!info.isFile())
-        return damaged(QStringLiteral("Filen %1 finns inte").arg(path));
+        return damaged(CoreText(u"program.ComputationFileMissing").arg(QDir::toNativeSeparators(path)));
     if (info.size() > MaxFileBytes)
-        return damaged(QStringLiteral("Filen %1 är för stor för en beräkning").arg(path));
+        return damaged(CoreText(u"program.ComputationFileTooBig").arg(QDir::toNativeSeparators(path)));
     if (Status s = TextFile::readLines(path, FileLimits(), lines); !s)
         return damaged(s.message);
     return Status::success();
@@ -293,7 +294,7 @@ Status ReadComputationBody(const QStringList &lines, Target t, QString &dateText
         t.settings.WholeDayMode = lines[2] == u"heldagsberakning";
     }
     if (n < HeaderLines)
-        return damaged(QStringLiteral("Filen slutar inne i huvudet (%1 rader).").arg(n));
+        return damaged(CoreText(u"program.ComputationEndsInHeader").arg(n));
 
     int day = 0;
     int meal = 0;
@@ -310,7 +311,7 @@ Status ReadComputationBody(const QStringList &lines, Target t, QString &dateText
     for (qsizetype i = HeaderLines; i < n; ++i) {
         const QString &line = lines[i];
         if (line.size() > MaxLineLength || !isTextLine(line))
-            return damaged(QStringLiteral("Rad %1 är ingen rad i en beräkning.").arg(i + 1));
+            return damaged(CoreText(u"program.ComputationLineNotRow").arg(i + 1));
         if (line.startsWith(u'*')) {
             if (ReadDiabetesLine(line, t.diabetes, position))
                 continue;
@@ -324,23 +325,23 @@ Status ReadComputationBody(const QStringList &lines, Target t, QString &dateText
         }
         ++row;
         if (day >= ComputationSize::Days)
-            return damaged(QStringLiteral("Rad %1: livsmedel efter dag 21.").arg(i + 1));
+            return damaged(CoreText(u"program.ComputationFoodAfterLastDay").arg(i + 1));
         if (row > ComputationSize::RowsPerMeal)
-            return damaged(QStringLiteral("Rad %1: mer än 199 livsmedel i dag %2, måltid %3.")
+            return damaged(CoreText(u"program.ComputationMealTooLong")
                                .arg(i + 1)
                                .arg(day + 1)
                                .arg(meal + 1));
         if (i + 1 >= n)
-            return damaged(QStringLiteral("Filen slutar efter koden på rad %1.").arg(i + 1));
+            return damaged(CoreText(u"program.ComputationEndsAfterCode").arg(i + 1));
         const QString &amounts = lines[++i];
         if (amounts.size() > MaxLineLength || !isTextLine(amounts))
-            return damaged(QStringLiteral("Rad %1 är ingen rad i en beräkning.").arg(i + 1));
+            return damaged(CoreText(u"program.ComputationLineNotRow").arg(i + 1));
         readFoodEntry(t.computation.Rows[day][meal][row], CodeOfLine(line), amounts, foods);
         if (t.rowsWritten)
             (*t.rowsWritten)[day][meal] = row;
     }
     if (terminators < Terminators)
-        return damaged(QStringLiteral("Filen slutar i dag %1, måltid %2.").arg(day + 1).arg(meal + 1));
+        return damaged(CoreText(u"program.ComputationEndsInMeal").arg(day + 1).arg(meal + 1));
     return Status::success();
 }
 
@@ -355,13 +356,13 @@ Status ReadOldLayout(const QStringList &lines, Target t, QStringList &missing)
         for (int m = 0; m < ComputationSize::Meals; ++m)
             for (int r = 1; r <= OldLayoutRows; ++r) {
                 if (i + 1 >= n)
-                    return damaged(QStringLiteral("Filen slutar i dag %1, måltid %2.").arg(d + 1).arg(m + 1));
+                    return damaged(CoreText(u"program.ComputationEndsInMeal").arg(d + 1).arg(m + 1));
                 const QString code = lines[i];
                 const QString grams = lines[i + 1];
                 i += 2;
                 if (code.size() > MaxLineLength || grams.size() > MaxLineLength || !isTextLine(code) ||
                     !isTextLine(grams))
-                    return damaged(QStringLiteral("Rad %1 är ingen rad i en beräkning.").arg(i - 1));
+                    return damaged(CoreText(u"program.ComputationLineNotRow").arg(i - 1));
                 MealRow &row = t.computation.Rows[d][m][r];
                 emptyRow(row);
                 if (t.rowsWritten)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/CoreText.h"
 #include "base/Result.h"
 #include "base/TextFile.h"
 #include "calc/Computation.h"
@@ -30,11 +31,11 @@ constexpr int MaxLines = 100000;
 
 inline QString saveFailed()
 {
-    return QStringLiteral("Kan ej spara beräkningen");
+    return CoreText(u"program.ComputationNotSaved");
 }
 inline QString openFailed()
 {
-    return QStringLiteral("Kan ej öppna beräkningen");
+    return CoreText(u"program.ComputationNotOpened");
 }
 
 // The code line of a row, and the code a code line holds: a code beginning with "*" (which would
@@ -99,7 +100,7 @@ bool IsOldLayout(const QStringList &lines, bool &ok);
 
 // Reads the current layout from line 2 on (line 1 has told the layout): the date text, the
 // whole-day mode, the food entries and the diabetes lines. A damaged or truncated file ends in
-// a failure whose message starts with "Kan ej öppna beräkningen"; the rows read so far stay.
+// a failure whose message starts with openFailed(); the rows read so far stay.
 Status ReadComputationBody(const QStringList &lines, Target target, QString &dateText);
 
 // Reads the oldest layout: 30 rows of code and grams lines per meal. Codes no register holds

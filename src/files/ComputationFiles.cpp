@@ -1,5 +1,6 @@
 #include "files/ComputationFiles.h"
 
+#include "base/CoreText.h"
 #include "base/FileSet.h"
 #include "base/TextFile.h"
 #include "files/ComputationFile.h"
@@ -8,6 +9,7 @@
 #include "norms/NormCompanions.h"
 #include "norms/StandardNorms.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -238,12 +240,12 @@ OpenOutcome Read(const Document &doc, const QString &fileName)
     }
     if (!numeric) {
         out.messages.append(ComputationFile::openFailed() + u'\n' +
-                            QStringLiteral("Första raden är inget tal, så filen är ingen beräkning."));
+                            CoreText(u"program.ComputationFirstLineNoNumber"));
         return out;
     }
     if (!doc.foods) {
         out.messages.append(ComputationFile::openFailed() + u'\n' +
-                            QStringLiteral("Livsmedelstabellerna är inte öppna."));
+                            CoreText(u"program.ComputationRegistersClosed"));
         return out;
     }
     ComputationFile::Target target{c, doc.settings, doc.diabetes, *doc.foods};
@@ -331,7 +333,7 @@ void RebuildMealTypeLists(const Computation &c, RecentFoodLists &recent)
 Result<QString> Delete(const QString &fileName)
 {
     if (!QFile::remove(fileName))
-        return Result<QString>::failure(QStringLiteral("Kan ej radera %1").arg(fileName));
+        return Result<QString>::failure(CoreText(u"program.ComputationNotDeleted").arg(QDir::toNativeSeparators(fileName)));
     for (const char *ext : {".txt", ".norm", ".akt", ".enorm", ".harris"}) {
         const QString companion = CompanionPath(fileName, QString::fromLatin1(ext));
         if (QFileInfo::exists(companion))

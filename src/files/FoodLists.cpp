@@ -1,5 +1,6 @@
 #include "files/FoodLists.h"
 
+#include "base/CoreText.h"
 #include "base/TextCodec.h"
 #include "base/TextFile.h"
 #include "calc/RowEditing.h"
@@ -149,7 +150,7 @@ QStringList StoreLists(const FileState &files, const QString &programDirectory)
             faults.append(s.message);
     } else if (QFileInfo::exists(favourites) && !QFile::remove(favourites)) {
         // The last favourite removed: the file goes, or they would all come back at the next start.
-        faults.append(QStringLiteral("Kan ej ta bort filen %1").arg(QDir::toNativeSeparators(favourites)));
+        faults.append(CoreText(u"program.CoreCannotRemoveFileBare").arg(QDir::toNativeSeparators(favourites)));
     }
     const QStringList earlier = mergedEarlier(files, programDirectory);
     if (!earlier.isEmpty()) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "base/CoreText.h"
 #include "base/Result.h"
 #include "base/TextTable.h"
 #include "files/Document.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QList>
 #include <QLockFile>
 #include <QString>
@@ -26,14 +28,16 @@
 // crash.
 namespace RecoveryCopy {
 
-// The start-up question and the message about a damaged copy, from the program's texts.
+// The start-up question and the messages about the copy, from the program's texts: the
+// question and the damaged copy's notice from the table the windows show, the others from the
+// core's messages (CoreText), as they are told where no window is at hand.
 inline QString restoreQuestion(const TextTable &texts)
 {
     return texts.text(u"program.AskRestoreRecoveryCopy");
 }
 inline QString writeFailed()
 {
-    return QStringLiteral("Kan ej spara återställningskopian av beräkningen. Spara beräkningen själv.");
+    return CoreText(u"program.RecoveryCopyNotWritten");
 }
 inline QString damaged(const TextTable &texts, const QString &setAsideAs)
 {
@@ -41,15 +45,15 @@ inline QString damaged(const TextTable &texts, const QString &setAsideAs)
 }
 inline QString setAsideFailed(const QString &path)
 {
-    return QStringLiteral("Kan ej lägga undan den skadade kopian %1.").arg(path);
+    return CoreText(u"program.RecoveryCopyNotSetAside").arg(QDir::toNativeSeparators(path));
 }
 inline QString infoMissing(const QString &path)
 {
-    return QStringLiteral("Uppgifterna om kopian (%1) saknas eller kan inte läsas.").arg(path);
+    return CoreText(u"program.RecoveryCopyInfoMissing").arg(QDir::toNativeSeparators(path));
 }
 inline QString checksumDiffers()
 {
-    return QStringLiteral("Kopian är inte den som skrevs: den är avkortad eller ändrad.");
+    return CoreText(u"program.RecoveryCopyChanged");
 }
 
 // Where one program's copy lies: the state folder and the copy's own name in it.

@@ -1,5 +1,6 @@
 #include "food/RegisterDatabase.h"
 
+#include "base/CoreText.h"
 #include "base/DatabaseFile.h"
 #include "base/SqlTable.h"
 #include "food/RecipeTables.h"
@@ -141,7 +142,7 @@ Status RegisterDatabase::openFiles(const QString &registerFile, const QString &o
         if (const auto c = DatabaseFile::check(QDir::fromNativeSeparators(file), true, texts, addSwedishCollation);
             c.problem != DatabaseFile::Problem::None)
             return Status::failure(DatabaseFile::cannotRead(file, c.reason, texts));
-        return Status::failure(QStringLiteral("Kan ej öppna livsmedelsregistret %1: %2").arg(file, why));
+        return Status::failure(CoreText(u"program.RegisterNotOpened", texts).arg(file, why));
     };
     if (!db.open())
         return fail(registerName, errorOf(db));

@@ -1,5 +1,6 @@
 #include "norms/ActivityNorm.h"
 
+#include "base/CoreText.h"
 #include "base/NumberText.h"
 #include "base/TextFile.h"
 #include "norms/InputLimits.h"
@@ -163,13 +164,13 @@ Status WriteActivityFile(const QString &path, const ActivityInputs &inputs)
     for (const ActivityListRow &row : inputs.rows)
         lines << row.activity << row.minutes << row.factor;
     if (!WriteCompanionLines(path, lines))
-        return Status::failure(QStringLiteral("Kan ej spara aktiviteterna."));
+        return Status::failure(CoreText(u"program.ActivitiesNotSaved"));
     return Status::success();
 }
 
 Status ReadActivityFile(const QString &path, ActivityInputs &inputs)
 {
-    const Status failed = Status::failure(QStringLiteral("Kan ej öppna aktivitetslistan"));
+    const Status failed = Status::failure(CoreText(u"program.ActivitiesNotRead"));
     QStringList lines;
     const Status read = ReadCompanionLines(path, lines);
     if (lines.size() < 3) {

@@ -1,5 +1,6 @@
 #include "norms/ActivityTable.h"
 
+#include "base/CoreText.h"
 #include "base/CsvReader.h"
 #include "base/TextFile.h"
 #include "food/SwedishOrder.h"
@@ -39,7 +40,7 @@ Status revertForUser(const Places &places)
 {
     const QString own = places.userData(ownFileName());
     if (QFileInfo::exists(own) && !QFile::remove(own))
-        return Status::failure(QStringLiteral("Kan ej ta bort %1").arg(own));
+        return Status::failure(CoreText(u"program.CoreCannotRemoveFileBare").arg(QDir::toNativeSeparators(own)));
     return Status::success();
 }
 
@@ -97,7 +98,7 @@ Status save(const QString &path, const QList<Activity> &activities)
         if (a.name.size() > 2)
             lines.append(QStringLiteral("0;Enkel;") + a.name + u';' + a.factor + u';');
     if (Status s = TextFile::writeLines(path, lines); !s)
-        return Status::failure(QStringLiteral("Kan ej spara aktivitetstabellen\n") + s.message);
+        return Status::failure(CoreText(u"program.ActivityTableNotSaved") + u'\n' + s.message);
     return Status::success();
 }
 

@@ -1,5 +1,6 @@
 #include "norms/HarrisNorm.h"
 
+#include "base/CoreText.h"
 #include "base/NumberText.h"
 #include "norms/InputLimits.h"
 #include "norms/NormBands.h"
@@ -168,7 +169,7 @@ Status WriteHarrisFile(const QString &path, const HarrisInputs &inputs)
                       inputs.height,       inputs.factor, EquationWord(inputs.equation)};
     AppendDummyLines(lines, FileLines - EquationLine);
     if (!WriteCompanionLines(path, lines))
-        return Status::failure(QStringLiteral("Kan ej spara uppgifterna för Harris Benedicts formel"));
+        return Status::failure(CoreText(u"program.HarrisNormNotSaved"));
     return Status::success();
 }
 

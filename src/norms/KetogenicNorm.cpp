@@ -1,5 +1,6 @@
 #include "norms/KetogenicNorm.h"
 
+#include "base/CoreText.h"
 #include "base/NumberText.h"
 #include "norms/InputLimits.h"
 #include "norms/NormBands.h"
@@ -116,7 +117,7 @@ Status WriteKetogenicFile(const QString &path, const KetoInputs &inputs)
     AppendNormCells(lines, inputs.cells);
     AppendDummyLines(lines, FileLines - FirstCellLine - NormGridCells);
     if (!WriteCompanionLines(path, lines))
-        return Status::failure(QStringLiteral("Kan ej spara egna normuppgifter"));
+        return Status::failure(CoreText(u"program.OwnNormNotSaved"));
     return Status::success();
 }
 

@@ -1,10 +1,12 @@
 #include "norms/NormTable.h"
 
+#include "base/CoreText.h"
 #include "base/DatabaseFile.h"
 #include "base/Sql.h"
 #include "base/SqlSavepoint.h"
-#include "base/CoreText.h"
+#include "base/WriteFailure.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -110,10 +112,10 @@ Result<QList<StandardNormRow>> readCsv(const QString &path)
     using R = Result<QList<StandardNormRow>>;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return R::failure(QStringLiteral("Kan ej läsa %1: %2").arg(path, file.errorString()));
+        return R::failure(CannotReadFile(path, file.errorString()));
     const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
     if (lines.isEmpty())
-        return R::failure(QStringLiteral("%1 är tom").arg(path));
+        return R::failure(CoreText(u"program.CoreFileEmpty").arg(QDir::toNativeSeparators(path)));
     QStringList header{QStringLiteral("Nr"), QStringLiteral("Norm")};
     for (int p = Nutrient::First; p <= Nutrient::Last; ++p)
         header.append(QString::number(p));
@@ -183,7 +185,7 @@ Status create(const QString &databasePath, const QList<StandardNormRow> &rows, c
     }
     QFile::remove(databasePath);
     if (!QFile::rename(temporary, databasePath))
-        return Status::failure(QStringLiteral("Kan ej ersätta %1").arg(databasePath));
+        return Status::failure(CoreText(u"program.CoreCannotReplaceFileBare").arg(QDir::toNativeSeparators(databasePath)));
     return Status::success();
 }
 
@@ -191,7 +193,7 @@ Result<QList<StandardNormRow>> load(const QString &databasePath, const QString &
 {
     using R = Result<QList<StandardNormRow>>;
     if (!QFileInfo::exists(databasePath))
-        return R::failure(QStringLiteral("Normtabellen %1 saknas").arg(databasePath));
+        return R::failure(CoreText(u"program.NormTableMissing").arg(QDir::toNativeSeparators(databasePath)));
     Sql::ScopedConnection c(databasePath);
     if (!c.isOpen())
         return R::failure(QStringLiteral("Kan ej öppna %1: %2").arg(databasePath, c.error()));

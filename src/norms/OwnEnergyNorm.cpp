@@ -1,5 +1,6 @@
 #include "norms/OwnEnergyNorm.h"
 
+#include "base/CoreText.h"
 #include "base/NumberText.h"
 #include "norms/InputLimits.h"
 #include "norms/NormBands.h"
@@ -96,7 +97,7 @@ Status WriteOwnEnergyFile(const QString &path, const OwnEnergyInputs &inputs)
     AppendNormCells(lines, inputs.cells);
     AppendDummyLines(lines, 10);
     if (!WriteCompanionLines(path, lines))
-        return Status::failure(QStringLiteral("Kan ej spara egna normuppgifter"));
+        return Status::failure(CoreText(u"program.OwnNormNotSaved"));
     return Status::success();
 }
 
@@ -111,6 +112,6 @@ Status ReadOwnEnergyFile(const QString &path, OwnEnergyInputs &inputs)
         *typed[i] = lines[1 + i];
     ReadNormCells(lines, FirstCellLine, FileLines, inputs.cells);
     if (!read)
-        return Status::failure(QStringLiteral("Kan ej läsa egna normuppgifter\n") + read.message);
+        return Status::failure(CoreText(u"program.OwnNormNotRead") + u'\n' + read.message);
     return Status::success();
 }

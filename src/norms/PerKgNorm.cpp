@@ -1,5 +1,6 @@
 #include "norms/PerKgNorm.h"
 
+#include "base/CoreText.h"
 #include "base/NumberText.h"
 #include "norms/InputLimits.h"
 #include "norms/NormBands.h"
@@ -89,7 +90,7 @@ Status WritePerKgFile(const QString &path, const PerKgInputs &inputs)
     AppendNormCells(lines, inputs.cells);
     AppendDummyLines(lines, 10);
     if (!WriteCompanionLines(path, lines))
-        return Status::failure(QStringLiteral("Kan ej spara egna normuppgifter per kg kroppsvikt"));
+        return Status::failure(CoreText(u"program.PerKgNormNotSaved"));
     return Status::success();
 }
 

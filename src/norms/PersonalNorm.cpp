@@ -1,10 +1,12 @@
 #include "norms/PersonalNorm.h"
 
+#include "base/CoreText.h"
 #include "base/NumberText.h"
 #include "norms/InputLimits.h"
 #include "norms/NormBands.h"
 #include "norms/NormCompanionFile.h"
 
+#include <QDir>
 #include <algorithm>
 #include <cmath>
 
@@ -149,7 +151,7 @@ Status WritePersonalFile(const QString &path, const PersonInputs &inputs)
                       inputs.specialBmr};
     AppendDummyLines(lines, 10);
     if (!WriteCompanionLines(path, lines))
-        return Status::failure(QStringLiteral("Kan ej spara persondata"));
+        return Status::failure(CoreText(u"program.PersonDataNotSaved"));
     return Status::success();
 }
 
@@ -157,7 +159,7 @@ Status ReadPersonalFile(const QString &path, PersonInputs &inputs)
 {
     QStringList lines;
     const Status read = ReadCompanionLines(path, lines);
-    const Status failed = Status::failure(QStringLiteral("Kan ej läsa persondata i %1").arg(path));
+    const Status failed = Status::failure(CoreText(u"program.PersonDataNotRead").arg(QDir::toNativeSeparators(path)));
     if (lines.isEmpty())
         return read ? failed : read;
     inputs.sex = SexFromWord(lines[0]);

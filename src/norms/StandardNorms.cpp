@@ -1,5 +1,6 @@
 #include "norms/StandardNorms.h"
 
+#include "base/CoreText.h"
 #include "base/NumberText.h"
 #include "base/TextFile.h"
 
@@ -122,7 +123,7 @@ Status WriteNormFile(const QString &path, const ActiveNorm &norm)
     for (float v : norm.values)
         lines.append(QString::number(double(v), 'f', 3));
     if (Status s = TextFile::writeLines(path, lines); !s)
-        return Status::failure(QStringLiteral("Kan ej spara aktuell norm") + u'\n' + s.message);
+        return Status::failure(CoreText(u"program.NormNotSaved") + u'\n' + s.message);
     return Status::success();
 }
 
@@ -140,22 +141,22 @@ QString normFileFault(const QStringList &l)
 {
     const qsizetype needed = ReservedLines + 2 + Nutrient::Count;
     if (l.size() < needed)
-        return QStringLiteral("den har %1 rader, en norm har %2").arg(l.size()).arg(needed);
+        return CoreText(u"program.NormFileLineCount").arg(l.size()).arg(needed);
     const auto plainLine = [](const QString &line) {
         return std::none_of(line.begin(), line.end(), [](QChar c) { return c.unicode() < 32 && c != u'\t'; });
     };
     const QString &kind = l[ReservedLines];
     if (kind.trimmed().isEmpty() || kind.size() > 100 || !plainLine(kind))
-        return QStringLiteral("rad %1 är inget normslag").arg(ReservedLines + 1);
+        return CoreText(u"program.NormFileNoKind").arg(ReservedLines + 1);
     if (l[ReservedLines + 1].size() > 1000 || !plainLine(l[ReservedLines + 1]))
-        return QStringLiteral("rad %1 är ingen normrubrik").arg(ReservedLines + 2);
+        return CoreText(u"program.NormFileNoCaption").arg(ReservedLines + 2);
     for (int i = 0; i < Nutrient::Count; ++i) {
         QString text = l[ReservedLines + 2 + i].trimmed();
         text.replace(u',', u'.');
         bool ok = false;
         const double v = text.toDouble(&ok);
         if (!ok || !std::isfinite(v) || v < 0 || v > MaxNormValue)
-            return QStringLiteral("rad %1 är inget normvärde").arg(ReservedLines + 3 + i);
+            return CoreText(u"program.NormFileNoValue").arg(ReservedLines + 3 + i);
     }
     return {};
 }
@@ -171,12 +172,11 @@ bool ReadNormFile(const QString &path, ActiveNorm &norm, const std::function<voi
     if (lines) {
         if (const QString why = normFileFault(*lines); !why.isEmpty())
             lines = Result<QStringList>::failure(
-                QStringLiteral("Filen %1 är ingen hel norm: %2.").arg(QDir::toNativeSeparators(path), why));
+                CoreText(u"program.NormFileNotWhole").arg(QDir::toNativeSeparators(path), why));
     }
     if (!lines) { // an unreadable or damaged norm file leaves the norm as it was
         if (fault)
-            *fault = QStringLiteral("Kan ej läsa normen\n") + lines.message +
-                     QStringLiteral("\nNormen som gällde innan behålls.");
+            *fault = CoreText(u"program.NormNotRead").arg(lines.message);
         return true;
     }
     ReadNormLines(*lines, norm, readPerKgFile);

@@ -1,5 +1,6 @@
 #include "recipes/RecipePrint.h"
 
+#include "base/CoreText.h"
 #include "base/NumberText.h"
 #include "base/SqlTable.h"
 #include "food/FoodRegisters.h"
@@ -179,7 +180,7 @@ Status StoreRows(FoodRegisters &registers, const std::vector<RecipePrintRow> &ro
     const QSqlDatabase db = registers.database().connection();
     QSqlDatabase writable = db;
     if (!writable.transaction())
-        return Status::failure(QStringLiteral("Kan ej skriva receptutskriften"));
+        return Status::failure(CoreText(u"program.RecipePrintNotWritten"));
     Status s = Sql::exec(db, QStringLiteral("DELETE FROM receptutskrift"));
     for (std::size_t i = 0; s && i < rows.size(); ++i)
         s = Sql::exec(db,
@@ -188,7 +189,7 @@ Status StoreRows(FoodRegisters &registers, const std::vector<RecipePrintRow> &ro
                        rows[i].gram1.left(RecipeTables::PrintAmountLength),
                        rows[i].gram2.left(RecipeTables::PrintAmountLength)});
     if (s && !writable.commit())
-        s = Status::failure(QStringLiteral("Kan ej skriva receptutskriften"));
+        s = Status::failure(CoreText(u"program.RecipePrintNotWritten"));
     if (!s)
         writable.rollback();
     return s;

@@ -1,5 +1,6 @@
 #include "reports/ReportWriter.h"
 
+#include "base/CoreText.h"
 #include "base/WriteFailure.h"
 #include "reports/HtmlReportWriter.h"
 #include "reports/PdfReportWriter.h"
@@ -53,7 +54,7 @@ std::optional<ReportFormat> ReportFormatNamed(const QString &name)
 QString ReportWriteFailed(const QString &path, const QString &reason)
 {
     QString text =
-        QStringLiteral("Kan ej skriva utskriften till filen %1").arg(QDir::toNativeSeparators(path));
+        CoreText(u"program.ReportNotWritten").arg(QDir::toNativeSeparators(path));
     if (!reason.isEmpty())
         text += u'\n' + WriteFailureReason(path, reason);
     return text;

@@ -1,5 +1,6 @@
 #include "reports/ResearchExport.h"
 
+#include "base/CoreText.h"
 #include "base/Sql.h"
 #include "calc/TimeSlot.h"
 #include "food/FoodRegisters.h"
@@ -149,7 +150,7 @@ Status ResearchExportRun::makeTarget()
         if (!QDir().mkdir(folder)) {
             removeMadeFolders();
             return Status::failure(
-                QStringLiteral("Kan ej skapa mappen %1").arg(QDir::toNativeSeparators(folder)));
+                CoreText(u"program.CoreCannotCreateFolder").arg(QDir::toNativeSeparators(folder)));
         }
         madeFolders.append(folder);
     }

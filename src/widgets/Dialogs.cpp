@@ -2,7 +2,6 @@
 
 #include "widgets/SaveDialog.h"
 
-#include "base/CoreMessages.h"
 #include "base/TextTable.h"
 
 #include <QDir>
@@ -38,13 +37,6 @@ Script &script()
 QString titleOr(const QString &title)
 {
     return title.isEmpty() ? QStringLiteral("Velmora") : title;
-}
-
-// A message of the core (said in Swedish) in the user's language; others as they are.
-QString inUserLanguage(const QString &text)
-{
-    const TextTable *texts = script().texts;
-    return texts ? InUserLanguage(*texts, text) : text;
 }
 
 // The text of a standard button in the applied language; Qt's own where there is no table.
@@ -137,34 +129,31 @@ void setBeforeFirstDialog(std::function<void()> hook)
 
 void information(QWidget *parent, const QString &message, const QString &title)
 {
-    const QString text = inUserLanguage(message);
-    aboutToShow(text);
+    aboutToShow(message);
     if (script().scripted) {
         if (!script().answers.isEmpty() && script().answers.head() == Answer::Ok)
             script().answers.dequeue();
         return;
     }
-    showMessage(parent, title, text, QMessageBox::Ok, QMessageBox::Ok);
+    showMessage(parent, title, message, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 Answer askYesNoCancel(QWidget *parent, const QString &message, const QString &title)
 {
-    const QString text = inUserLanguage(message);
-    aboutToShow(text);
+    aboutToShow(message);
     if (script().scripted)
         return nextAnswer(Answer::Cancel);
-    const auto b = showMessage(parent, title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+    const auto b = showMessage(parent, title, message, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                                QMessageBox::Yes);
     return b == QMessageBox::Yes ? Answer::Yes : b == QMessageBox::No ? Answer::No : Answer::Cancel;
 }
 
 Answer askYesNo(QWidget *parent, const QString &message, const QString &title)
 {
-    const QString text = inUserLanguage(message);
-    aboutToShow(text);
+    aboutToShow(message);
     if (script().scripted)
         return nextAnswer(Answer::No);
-    const auto b = showMessage(parent, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    const auto b = showMessage(parent, title, message, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     return b == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }
 

@@ -115,6 +115,24 @@ private slots:
         QVERIFY2(wrong.err.contains(QStringLiteral("Okänt kommando: sum")), qPrintable(wrong.err));
     }
 
+    // What the core says about a file (here one that is missing) follows the tool's language.
+    void aCoreFailureSpeaksTheToolsLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("Swedish desktop") << "sv_SE.UTF-8" << "Kan ej öppna beräkningen";
+        QTest::newRow("any other") << "C" << "Cannot open the diet record";
+    }
+    void aCoreFailureSpeaksTheToolsLanguage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        const Run r = cli({QStringLiteral("sums"), dir.filePath(QStringLiteral("gone.diet"))}, locale);
+        QCOMPARE(r.status, 1);
+        QVERIFY2(r.err.contains(expected), qPrintable(r.err));
+    }
+
     // Installed in /usr/bin and run by a user: the data from /usr/share/velmora, the user's
     // register made in the user's folder, a file named from where the user stands.
     void anInstalledToolKeepsTheUsersFilesInTheUsersFolders()

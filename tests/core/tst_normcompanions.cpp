@@ -335,9 +335,10 @@ private slots:
         QTest::newRow("perkg 20,5 refused")
             << QStringList{"perkg", "--row", "1", "--sex", "kvinna", "--age", "7", "--weight", "20,5"} << 1
             << "Skriv vikten som ett heltal." << 0 << "";
-        // Inputs outside their ranges are refused by every builder, as in its window.
-        const QString age = QStringLiteral("Åldern ska vara ett tal mellan 0 och 120 år.");
-        const QString weight = QStringLiteral("Vikten ska vara ett tal mellan 1 och 400 kg.");
+        // Inputs outside their ranges are refused by every builder, as in its window; the tool, run
+        // here outside a Swedish desktop, says so in English.
+        const QString age = QStringLiteral("The age must be a number between 0 and 120 years.");
+        const QString weight = QStringLiteral("The weight must be a number between 1 and 400 kg.");
         QTest::newRow("activity, negative weight")
             << QStringList{"activity", "--sex", "kvinna", "--age", "34", "--weight", "-200"} << 1 << weight
             << 0 << "";
@@ -351,11 +352,11 @@ private slots:
         QTest::newRow("harris, factor 3")
             << QStringList{"harris", "--sex",    "kvinna", "--age",    "34", "--weight",
                            "62",     "--height", "168",    "--factor", "3"}
-            << 1 << "Aktivitetsfaktorn ska vara ett tal mellan 1 och 2,5." << 0 << "";
+            << 1 << "The activity factor must be a number between 1 and 2,5." << 0 << "";
         QTest::newRow("own, negative energy")
             << QStringList{"own", "--sex", "kvinna", "--age",          "35", "--kcal", "-2000", "--protein",
                            "15",  "--fat", "30",     "--carbohydrate", "55"}
-            << 1 << "Energin ska vara ett tal mellan 100 och 10000 kcal/dag." << 0 << "";
+            << 1 << "The energy must be a number between 100 and 10000 kcal/day." << 0 << "";
         QTest::newRow("person, 500 kg")
             << QStringList{"person", "--sex", "kvinna", "--age", "40", "--weight", "500", "--height", "170"}
             << 1 << weight << 0 << "";

@@ -115,7 +115,7 @@ private slots:
             << (QStringList{"v.diet", "--selection", "saknas.nvval"} + tail) << "saknas.nvval" << 1;
         QTest::newRow("unwritable output")
             << QStringList{"v.diet", "--format", "pdf", "-o", "/proc/velmora/x.pdf"}
-            << "Kan ej skriva utskriften" << 1;
+            << "Cannot write the printout" << 1;
     }
     void refusesWhatItCannotDo()
     {

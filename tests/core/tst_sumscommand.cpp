@@ -145,12 +145,12 @@ private slots:
         QTemporaryDir dir;
         Run r = sums(dir.path(), dir.filePath(QStringLiteral("saknas.diet")));
         QCOMPARE(r.status, 1);
-        QVERIFY(r.err.contains(QStringLiteral("Kan ej öppna beräkningen")));
+        QVERIFY(r.err.contains(QStringLiteral("Cannot open the diet record")));
         QVERIFY(r.out.isEmpty());
         TextFile::writeLines(dir.filePath(QStringLiteral("kort.diet")), header(1, 0).mid(0, 30));
         r = sums(dir.path(), dir.filePath(QStringLiteral("kort.diet")));
         QCOMPARE(r.status, 1);
-        QVERIFY(r.err.contains(QStringLiteral("Kan ej öppna beräkningen")));
+        QVERIFY(r.err.contains(QStringLiteral("Cannot open the diet record")));
     }
 };
 

@@ -1,4 +1,4 @@
-#include "base/CoreMessages.h"
+#include "base/CoreText.h"
 #include "base/TextFile.h"
 #include "base/TextTable.h"
 
@@ -50,8 +50,8 @@ private slots:
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u'\n')));
     }
 
-    // What the core says in Swedish reaches the user in the user's language, with a reason in
-    // words, not the system library's English.
+    // What a reader of the core says reaches the user in the language the program set for it,
+    // with a reason in words, not the system library's English.
     void aCoreMessageIsToldInTheUsersLanguage_data()
     {
         QTest::addColumn<int>("language");
@@ -68,13 +68,11 @@ private slots:
         QTemporaryDir dir;
         const QString folder = dir.filePath(QStringLiteral("velmora.para"));
         QVERIFY(QDir().mkpath(folder));
+        SetCoreLanguage(Language(language));
         const auto read = TextFile::readLines(folder);
+        SetCoreLanguage(Language::Swedish);
         QVERIFY(!read.ok());
-        TextTable texts;
-        texts.apply(Language(language));
-        QCOMPARE(InUserLanguage(texts, read.message), expected.arg(folder));
-        // A message of no known form stays as it is.
-        QCOMPARE(InUserLanguage(texts, QStringLiteral("Något annat")), QStringLiteral("Något annat"));
+        QCOMPARE(read.message, expected.arg(QDir::toNativeSeparators(folder)));
     }
 
     void aLanguageWithoutATextKeepsTheOneBefore()

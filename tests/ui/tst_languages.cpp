@@ -289,7 +289,7 @@ private slots:
         QTest::newRow("bad line") << QStringList{QStringLiteral(
                                                      "48;x;Ta bort rad;Delete row;Slet række;Slett rad"),
                                                  QStringLiteral("femtio;x;Ångra;Undo;Fortryd;Angre")}
-                                  << QStringLiteral("sprak.skv, rad 3");
+                                  << QStringLiteral("sprak.skv, linje 3"); // told in the Norwegian the program speaks
     }
     void aBrokenLanguageFileIsReportedAndTheLanguageStays()
     {
