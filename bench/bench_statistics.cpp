@@ -176,10 +176,17 @@ int main(int argc, char *argv[])
     if (!c->registers.open(Places::portable(programDir)).ok)
         qFatal("cannot open the registers");
 
+    // --keep DIR writes the 10,000 files into DIR and leaves them there, so that the statistik.skv
+    // of two builds can be compared byte for byte.
+    const QStringList args = app.arguments();
+    const qsizetype keep = args.indexOf(QStringLiteral("--keep"));
     QTemporaryDir small;
-    QTemporaryDir large;
+    QTemporaryDir temporaryLarge;
+    const QString large = keep > 0 && keep + 1 < args.size() ? args[keep + 1] : temporaryLarge.path();
+    if (!QDir().mkpath(large))
+        qFatal("cannot make the folder of 10,000 files");
     writeFolder(small.path(), 1000, c->registers);
-    writeFolder(large.path(), 10000, c->registers);
+    writeFolder(large, 10000, c->registers);
     QTextStream out(stdout);
 
     runOnce(*c, small.path(), Statistics::Kind::DaySums); // the registers' in-memory copies are read once
@@ -195,7 +202,7 @@ int main(int argc, char *argv[])
     const long before = residentKilobytes();
     resetPeak();
     QList<long> samples;
-    runOnce(*c, large.path(), Statistics::Kind::Detail, &samples);
+    runOnce(*c, large, Statistics::Kind::Detail, &samples);
     const long peak = peakKilobytes();
     out << "memory over a type 0 run of 10,000 files: resident before " << before / 1024
         << " MB, every tenth of "
@@ -205,7 +212,7 @@ int main(int argc, char *argv[])
     out << " MB, peak " << peak / 1024 << " MB\n";
 
     const double tenThousand = medianOfRuns(QStringLiteral("statistics, type 1, 10,000 typical Computations"),
-                                            3, [&] { runOnce(*c, large.path(), Statistics::Kind::DaySums); });
+                                            3, [&] { runOnce(*c, large, Statistics::Kind::DaySums); });
     out << "10,000 / 1,000 files: " << QString::number(tenThousand / thousand, 'f', 2) << " times the time\n";
     return 0;
 }

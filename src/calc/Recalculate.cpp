@@ -25,10 +25,10 @@ void percentages(const NutrientVector &amounts, const NutrientVector &norm, Nutr
 }
 
 // Adds one meal's rows; returns nothing, writes the meal's sums and missing counts.
-void sumMeal(const MealRows &rows, NutrientVector &sums, NutrientCounts &missing, bool currentDay,
+void sumMeal(const MealRows &rows, int lastRow, NutrientVector &sums, NutrientCounts &missing, bool currentDay,
              std::array<NutrientVector, CalculationResults::TimeSlots> &slotSums)
 {
-    for (int r = 1; r <= ComputationSize::RowsPerMeal; ++r) {
+    for (int r = 1; r <= lastRow; ++r) {
         const MealRow &row = rows[r];
         if (row.isEmpty())
             continue;
@@ -116,13 +116,14 @@ void RecalculateResults(const CalculationInput &input)
     const int currentDay = comp.CurrentDay;
     for (int d = 0; d < ComputationSize::Days; ++d)
         for (int m = 0; m < ComputationSize::Meals; ++m)
-            sumMeal(comp.Rows[d][m], res.MealSums[d][m], res.MealMissing[d][m], d == currentDay,
-                    res.TimeSlotSums);
+            sumMeal(comp.Rows[d][m], LastRowToRead(input.rowsInUse, d, m), res.MealSums[d][m],
+                    res.MealMissing[d][m], d == currentDay, res.TimeSlotSums);
 
     // Row percentages of the current meal.
     const MealRows &current = comp.currentMeal();
     zero(res.RowPercent);
-    for (int r = 1; r <= ComputationSize::RowsPerMeal; ++r) {
+    const int lastCurrent = LastRowToRead(input.rowsInUse, comp.CurrentDay, comp.CurrentMeal);
+    for (int r = 1; r <= lastCurrent; ++r) {
         if (current[r].isEmpty())
             continue;
         for (int j = 0; j < Nutrient::Count; ++j)

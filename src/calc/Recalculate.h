@@ -3,6 +3,7 @@
 #include "base/TextTable.h"
 #include "calc/CalculationResults.h"
 #include "calc/Computation.h"
+#include "calc/RowsInUse.h"
 #include "food/NutrientSelection.h"
 #include "norms/ActiveNorm.h"
 #include "norms/MealSettings.h"
@@ -20,6 +21,7 @@ struct CalculationInput {
     int alcoholFactor; // kJ per gram of alcohol times 100; 0 when alcohol is switched off
     const TextTable &texts; // the meal names
     CalculationResults &results;
+    const RowsInUse *rowsInUse = nullptr; // when known, the rows after these are all empty
 };
 
 // Whole-day mode: only meal 0 exists, named "Hela dagen", with the whole day's need. Otherwise

@@ -4,6 +4,7 @@
 #include "base/Result.h"
 #include "base/TextFile.h"
 #include "calc/Computation.h"
+#include "calc/RowsInUse.h"
 #include "diabetes/DiabetesEntries.h"
 #include "food/FoodLookup.h"
 #include "norms/MealSettings.h"
@@ -73,7 +74,7 @@ private:
 };
 
 // The last row a reader wrote in each meal (0 for none): the rows after it are as they were.
-using RowsWritten = std::array<std::array<int, ComputationSize::Meals>, ComputationSize::Days>;
+using RowsWritten = RowsInUse;
 
 // What a reader fills in.
 struct Target {

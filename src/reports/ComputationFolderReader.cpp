@@ -96,5 +96,5 @@ Status ComputationFolderReader::read(const QString &path)
 void ComputationFolderReader::recalculate()
 {
     RecalculateResults(
-        {*comp, setup.settings, setup.norm, setup.selection, setup.alcoholFactor, setup.texts, *res});
+        {*comp, setup.settings, setup.norm, setup.selection, setup.alcoholFactor, setup.texts, *res, &rowsWritten});
 }

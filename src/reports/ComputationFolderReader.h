@@ -46,6 +46,8 @@ public:
     const Computation &computation() const { return *comp; }
     const CalculationResults &results() const { return *res; }
     const MealSettings &settings() const { return setup.settings; }
+    // Rows after these are empty in every meal of the Computation read last.
+    const RowsInUse &rowsInUse() const { return rowsWritten; }
 
 private:
     void resetComputation();

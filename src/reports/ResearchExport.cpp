@@ -109,8 +109,10 @@ constexpr int GramDecimals = 1;
 
 ResearchExportRun::ResearchExportRun(Setup s)
     : setup(std::move(s))
-    , reader({setup.texts, setup.settings, setup.norm, NutrientSelection::of(setup.nutrients), setup.alcoholFactor,
-              setup.foods})
+    , ahead(setup.folder, setup.files,
+            {setup.texts, setup.settings, setup.norm, NutrientSelection::of(setup.nutrients), setup.alcoholFactor,
+             setup.foods},
+            [](const QString &, ComputationFolderReader &reader, QStringList &) { reader.recalculate(); })
 {
     setup.target = QDir::cleanPath(QDir(setup.target).absolutePath());
     QList<int> valid;
@@ -257,24 +259,24 @@ void ResearchExportRun::writeCodebook()
 
 ResearchExportRun::Step ResearchExportRun::next()
 {
-    if (index >= setup.files.size())
+    ahead.giveBack(std::move(file.reader));
+    if (!ahead.take(file))
         return Step::Finished;
-    current = setup.files[index++];
-    const Status s = reader.read(QDir(setup.folder).filePath(current));
-    if (!s) {
+    current = file.name;
+    ++index;
+    if (!file.status) {
         // Half a file would give sums that look whole: it is left out and named instead.
-        fault = s.message;
+        fault = file.status.message;
         skipped.append(current);
         return Step::Skipped;
     }
     fault.clear();
-    reader.recalculate();
-    writeFile(subjectOf(current));
+    writeFile(subjectOf(current), *file.reader);
     ++exportedCount;
     return Step::Exported;
 }
 
-void ResearchExportRun::writeFile(const QString &subject)
+void ResearchExportRun::writeFile(const QString &subject, const ComputationFolderReader &reader)
 {
     const Computation &comp = reader.computation();
     const CalculationResults &res = reader.results();
@@ -294,7 +296,8 @@ void ResearchExportRun::writeFile(const QString &subject)
         for (int m = 0; m < ComputationSize::Meals; ++m) {
             const QString meal = QString::number(m + 1);
             const MealRows &rows = comp.Rows[d][m];
-            for (int r = 1; r <= ComputationSize::RowsPerMeal; ++r) {
+            const int lastRow = LastRowToRead(&reader.rowsInUse(), d, m);
+            for (int r = 1; r <= lastRow; ++r) {
                 const MealRow &row = rows[r];
                 if (row.isEmpty() || row.isFreeText())
                     continue;

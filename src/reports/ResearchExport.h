@@ -8,7 +8,7 @@
 #include "food/NutrientCatalogue.h"
 #include "norms/ActiveNorm.h"
 #include "norms/MealSettings.h"
-#include "reports/ComputationFolderReader.h"
+#include "reports/FolderReadAhead.h"
 
 #include <QList>
 #include <QString>
@@ -93,7 +93,7 @@ private:
     enum Table { Foods, Days, Subjects, Missing, Codebook, TableCount };
     void writeHeadings();
     void writeCodebook();
-    void writeFile(const QString &subject);
+    void writeFile(const QString &subject, const ComputationFolderReader &reader);
 
     // The target's folders this run made, top first: a cancelled run takes them away again.
     Status makeTarget();
@@ -101,7 +101,8 @@ private:
     QString journal() const;
 
     Setup setup;
-    ComputationFolderReader reader;
+    FolderReadAhead ahead; // reads and recalculates the files on worker threads
+    FolderReadAhead::File file; // the file being written
     std::unique_ptr<FileSet> set;
     QStringList madeFolders;
     std::array<std::unique_ptr<CsvWriter>, TableCount> tables;

@@ -22,7 +22,8 @@ void SourceTable::clear()
     byName.clear();
 }
 
-void SourceTable::addComputation(const Computation &computation, const CalculationResults &results)
+void SourceTable::addComputation(const Computation &computation, const CalculationResults &results,
+                                 const RowsInUse *rowsInUse)
 {
     const int energy = Nutrient::index(Nutrient::EnergyKJ);
     for (int d = 0; d < ComputationSize::Days; ++d)
@@ -30,7 +31,8 @@ void SourceTable::addComputation(const Computation &computation, const Calculati
             if (!(results.MealSums[d][m][energy] > 0.1f))
                 continue;
             const MealRows &rows = computation.Rows[d][m];
-            for (int r = 1; r <= ComputationSize::RowsPerMeal; ++r)
+            const int lastRow = LastRowToRead(rowsInUse, d, m);
+            for (int r = 1; r <= lastRow; ++r)
                 if (!rows[r].isEmpty())
                     addRow(rows[r]);
         }

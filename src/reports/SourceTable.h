@@ -2,6 +2,7 @@
 
 #include "calc/CalculationResults.h"
 #include "calc/Computation.h"
+#include "calc/RowsInUse.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -19,7 +20,8 @@ public:
 
     void clear();
     // Every food row of the meals with energy (above 0.1 kJ) of the Computation.
-    void addComputation(const Computation &computation, const CalculationResults &results);
+    void addComputation(const Computation &computation, const CalculationResults &results,
+                        const RowsInUse *rowsInUse = nullptr);
     // One row: its grams and its amount of the nutrient (an amount below 0.00001 counts as 0).
     void addRow(const MealRow &row);
 

@@ -133,7 +133,8 @@ void DetailLines(const FileResults &file, const Options &options, const Nutrient
             const QString prefix = fileName + u';' + dayName + u';' + Cell(c.MealNames[m]) + u';';
             if (!options.onlyMealSums) {
                 const MealRows &rows = c.Rows[d][m];
-                for (int i = 1; i <= ComputationSize::RowsPerMeal; ++i) {
+                const int lastRow = LastRowToRead(file.rowsInUse, d, m);
+                for (int i = 1; i <= lastRow; ++i) {
                     const MealRow &row = rows[i];
                     if (row.isEmpty())
                         continue;

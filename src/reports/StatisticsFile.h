@@ -2,6 +2,7 @@
 
 #include "calc/CalculationResults.h"
 #include "calc/Computation.h"
+#include "calc/RowsInUse.h"
 #include "food/NutrientCatalogue.h"
 
 #include <QList>
@@ -70,6 +71,7 @@ struct FileResults {
     const QString &fileName;
     const Computation &computation;
     const CalculationResults &results;
+    const RowsInUse *rowsInUse = nullptr; // when known, the rows after these are all empty
 };
 
 using LineSink = std::function<void(const QString &)>;

@@ -15,7 +15,7 @@ void fileLines(const Statistics::Options &o, const NutrientCatalogue &catalogue,
                ComputationFolderReader &reader, QStringList &lines)
 {
     reader.recalculate();
-    const Statistics::FileResults file{fileName, reader.computation(), reader.results()};
+    const Statistics::FileResults file{fileName, reader.computation(), reader.results(), &reader.rowsInUse()};
     const Statistics::LineSink out = [&lines](const QString &line) { lines.append(line); };
     switch (o.kind) {
     case Statistics::Kind::Detail:
@@ -109,7 +109,7 @@ void StatisticsRun::include()
     const ComputationFolderReader &reader = *file.reader;
     if (o.perFile) {
         sources.clear();
-        sources.addComputation(reader.computation(), reader.results());
+        sources.addComputation(reader.computation(), reader.results(), &reader.rowsInUse());
         if (o.sourceNutrient == 0)
             write(QStringLiteral("filnr;gram;gram;Kod;Livsmedel"));
         else if (index > 1)
@@ -118,7 +118,7 @@ void StatisticsRun::include()
         for (const QString &line : sources.resultLines(decimals))
             write(current + u';' + line);
     } else {
-        sources.addComputation(reader.computation(), reader.results());
+        sources.addComputation(reader.computation(), reader.results(), &reader.rowsInUse());
     }
 }
 
