@@ -22,12 +22,17 @@ const QStringList &commandNames()
 
 } // namespace
 
+std::unique_ptr<TextTable> ToolTexts()
+{
+    auto texts = std::make_unique<TextTable>();
+    if (QLocale::system().language() != QLocale::Swedish)
+        texts->apply(Language::English);
+    return texts;
+}
+
 QString ToolText(QStringView id)
 {
-    TextTable texts;
-    if (QLocale::system().language() != QLocale::Swedish)
-        texts.apply(Language::English);
-    return texts.text(id);
+    return ToolTexts()->text(id);
 }
 
 QString VersionText()
@@ -37,9 +42,8 @@ QString VersionText()
 
 QString UsageText()
 {
-    TextTable texts;
-    if (QLocale::system().language() != QLocale::Swedish)
-        texts.apply(Language::English);
+    const auto tool = ToolTexts();
+    const TextTable &texts = *tool;
     QString text = texts.text(u"cli.UsagePrefix") + QStringLiteral(" velmora-cli [--help] [--version] ") +
                    texts.text(u"cli.CommandSyntax") + u'\n' + texts.text(u"cli.Description") + u'\n' +
                    texts.text(u"cli.CommandsHeading") + u'\n';
@@ -55,9 +59,8 @@ QString UsageText()
 
 QString CommandUsage(const QString &command)
 {
-    TextTable texts;
-    if (QLocale::system().language() != QLocale::Swedish)
-        texts.apply(Language::English);
+    const auto tool = ToolTexts();
+    const TextTable &texts = *tool;
     const QString args = QStringLiteral("cli.Args.") + command;
     QString text = texts.text(u"cli.UsagePrefix") + QStringLiteral(" velmora-cli ") + command;
     if (texts.contains(args))

@@ -4,8 +4,12 @@
 
 #include <QStringList>
 #include <QTextStream>
+#include <memory>
+
+class TextTable;
 
 // The tool's texts in the user's language: Swedish on a Swedish desktop, English otherwise.
+std::unique_ptr<TextTable> ToolTexts();
 QString ToolText(QStringView id);
 // The tool's usage: how to call it and its commands.
 QString UsageText();
