@@ -11,6 +11,7 @@
 #include "food/SearchListModel.h"
 #include "widgets/FlowLayout.h"
 #include "widgets/MenuHelpers.h"
+#include "widgets/PieChart.h"
 #include "widgets/Shell.h"
 #include "widgets/StringGrid.h"
 
@@ -50,13 +51,9 @@ QToolButton *modeButton(QWidget *parent, const char *name, QButtonGroup *group, 
 QChartView *pieChart(QWidget *parent, const char *name, const char *seriesName)
 {
     auto *view = named(new QChartView(parent), name);
-    auto *chart = new QChart;
     auto *pie = new QPieSeries;
     pie->setObjectName(QString::fromLatin1(seriesName));
-    chart->addSeries(pie);
-    chart->legend()->hide();
-    chart->setAnimationOptions(QChart::NoAnimation);
-    view->setChart(chart);
+    view->setChart(NewPieChart(pie));
     view->setMinimumSize(150, 220);
     view->setVisible(false);
     return view;
@@ -424,9 +421,8 @@ void TForm1::fillEnergyPies()
     if (shares[EnergyShare::Alcohol] > 1) {
         QPieSlice *slice = ideal->append(state.texts.text(u"program.PieAlcoholMax"), 5);
         slice->setBrush(Qt::yellow);
-        slice->setLabelVisible(true);
-        slice->setLabelPosition(QPieSlice::LabelInsideHorizontal);
     }
+    ShowPieLegend(ideal);
 }
 
 void TForm1::Button1Click()
