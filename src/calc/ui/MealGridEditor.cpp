@@ -10,7 +10,6 @@
 #include "food/FoodLookup.h"
 #include "food/SearchListModel.h"
 #include "widgets/Dialogs.h"
-#include "widgets/GridHeadings.h"
 #include "widgets/MenuHelpers.h"
 #include "widgets/StringGrid.h"
 
@@ -118,7 +117,6 @@ void MealGridEditor::applyTexts()
     const TextTable &texts = parts.texts;
     for (int c = 0; c < 5; ++c)
         StringGridMaltid->SetCells(c, 0, texts.text(QStringLiteral("program.MealGridColumn%1").arg(c + 1)));
-    WidenColumnsToHeadings(StringGridMaltid);
     StringGridMaltid->setToolTip(texts.text(u"program.MealGridHint"));
     ListBoxVikter->setToolTip(texts.text(u"program.UnitListHint"));
     MemoHogerklick->setPlainText(texts.text(u"program.FirstFoodHint"));

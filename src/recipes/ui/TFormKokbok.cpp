@@ -11,6 +11,7 @@
 #include "recipes/ui/TFormRecept.h"
 #include "recipes/ui/TFormReceptTabStor.h"
 #include "widgets/Dialogs.h"
+#include "widgets/GridHeadings.h"
 #include "widgets/MenuHelpers.h"
 #include "widgets/Shell.h"
 #include "widgets/StringGrid.h"
@@ -252,6 +253,7 @@ void TFormKokbok::applyTexts()
     }
     StringGrid1->setHorizontalHeaderLabels({state.texts.text(u"TFormKokbok.NutrientHeading"), QString(),
                                             state.texts.text(u"TFormKokbok.NutrientSum")});
+    WidenColumnsToHeadings(StringGrid1);
     updateGramTotals();
 }
 
