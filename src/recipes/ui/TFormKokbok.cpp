@@ -247,9 +247,10 @@ void TFormKokbok::connectControls()
 void TFormKokbok::applyTexts()
 {
     if (Table) {
+        QStringList headings;
         for (int c = 0; c < 3; ++c)
-            Table->setHeaderData(c, Qt::Horizontal,
-                                 state.texts.text(QStringLiteral("TFormKokbok.Heading%1").arg(c + 1)));
+            headings << state.texts.text(QStringLiteral("TFormKokbok.Heading%1").arg(c + 1));
+        Table->setHeadings(headings);
     }
     StringGrid1->setHorizontalHeaderLabels({state.texts.text(u"TFormKokbok.NutrientHeading"), QString(),
                                             state.texts.text(u"TFormKokbok.NutrientSum")});

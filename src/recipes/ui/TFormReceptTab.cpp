@@ -90,8 +90,10 @@ void TFormReceptTab::applyHeadings()
                                     : QStringList{QStringLiteral("TFormReceptTab.HeadingRubrik"),
                                                   QStringLiteral("TFormReceptTab.HeadingGrupp1"),
                                                   QStringLiteral("TFormReceptTab.HeadingGrupp2")};
-    for (int c = 0; c < 3; ++c)
-        Table->setHeaderData(c, Qt::Horizontal, state.texts.text(ids[c]));
+    QStringList headings;
+    for (const QString &id : ids)
+        headings << state.texts.text(id);
+    Table->setHeadings(headings);
 }
 
 void TFormReceptTab::showEvent(QShowEvent *event)
