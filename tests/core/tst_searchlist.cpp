@@ -259,7 +259,9 @@ private slots:
         QCOMPARE(model.visible().mid(FirstSuggestionLine(model)), QStringList{QStringLiteral("Kyckling bröstfilé")});
 
         // The texts of the user's language; nothing near enough gives no header.
-        SearchTexts english{QStringLiteral("No match for  "), QStringLiteral("Did you mean:")};
+        SearchTexts english;
+        english.noHit = QStringLiteral("No match for  ");
+        english.didYouMean = QStringLiteral("Did you mean:");
         QCOMPARE(FillSearchList(lists, QStringLiteral("smoor"), everyCountry(), model, english), 0);
         QCOMPARE(model.visible().mid(model.visible().indexOf(QStringLiteral("No match for  SMOOR"))),
                  QStringList({QStringLiteral("No match for  SMOOR"), QStringLiteral("Did you mean:"),

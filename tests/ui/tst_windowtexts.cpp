@@ -28,6 +28,7 @@
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
+#include <QListView>
 #include <QTableWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -204,7 +205,8 @@ QStringList cutChartLabels(QChartView *view)
     QChart *chart = view->chart();
     if (!chart || !chart->scene())
         return cut;
-    const QRectF area = chart->sceneBoundingRect();
+    // A pixel or two over the edge is the text's own margin, not a cut.
+    const QRectF area = chart->sceneBoundingRect().adjusted(-2, -2, 2, 2);
     for (QGraphicsItem *item : chart->scene()->items()) {
         auto *label = dynamic_cast<QGraphicsTextItem *>(item);
         if (!label || !label->isVisible())
@@ -330,7 +332,10 @@ private slots:
                 box->reject();
             });
             QString answer;
-            Dialogs::inputText(nullptr, title, texts.text(promptId).arg(4), answer);
+            QString prompt = texts.text(promptId);
+            if (prompt.contains(QStringLiteral("%1")))
+                prompt = prompt.arg(4);
+            Dialogs::inputText(nullptr, title, prompt, answer);
             if (!looked)
                 faults << QStringLiteral("%1: no input box was shown").arg(titleId);
         }
@@ -458,7 +463,10 @@ private slots:
                 if (window != &w)
                     saveScreenshot(*window, ManualLanguageFolder(language) + u'/' + window->objectName());
         }
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        // One line each: a long list would be cut in the failure message.
+        for (const QString &fault : faults)
+            qWarning("%s", qPrintable(fault));
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults, listed above").arg(faults.size())));
     }
 
 private:

@@ -192,6 +192,7 @@ void TFormNorm::fillGrid()
                                 new QTableWidgetItem(isNew ? QString() : valueText(row.values[values[c]])));
     }
     filling = false;
+    fitNameColumn();
 }
 
 void TFormNorm::showNames()
@@ -202,6 +203,14 @@ void TFormNorm::showNames()
         if (QTableWidgetItem *item = DBGridNorm->item(r, 1); item && r != dirtyRow)
             item->setText(shownName(state.texts, tableRows[r].name));
     filling = false;
+    fitNameColumn();
+}
+
+void TFormNorm::fitNameColumn()
+{
+    // The names read whole in every language.
+    const QAbstractItemView *view = DBGridNorm;
+    DBGridNorm->setColumnWidth(1, std::max(120, view->sizeHintForColumn(1)));
 }
 
 StandardNormRow TFormNorm::rowFromGrid(int gridRow) const

@@ -4,6 +4,7 @@
 #include "recipes/RecipeBrowse.h"
 #include "recipes/ui/RecipeCommands.h"
 #include "widgets/Dialogs.h"
+#include "widgets/GridHeadings.h"
 #include "widgets/MenuHelpers.h"
 #include "widgets/WindowTexts.h"
 
@@ -94,6 +95,7 @@ void TFormReceptTab::applyHeadings()
     for (const QString &id : ids)
         headings << state.texts.text(id);
     Table->setHeadings(headings);
+    WidenColumnsToHeadings(DBGrid1);
 }
 
 void TFormReceptTab::showEvent(QShowEvent *event)
