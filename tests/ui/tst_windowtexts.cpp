@@ -379,6 +379,8 @@ private slots:
         }
 
         QHash<QString, QWidget *> windows = OpenEveryWindow(w, state);
+        // The energy pies instead of the bars, so that their labels are looked at too.
+        w.SpeedButton6Click();
         TFormLadda loading(state.texts);
         windows.insert(QStringLiteral("TFormLadda"), &loading);
         for (QWidget *window : windows)

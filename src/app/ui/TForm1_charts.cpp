@@ -54,7 +54,7 @@ QChartView *pieChart(QWidget *parent, const char *name, const char *seriesName)
     auto *pie = new QPieSeries;
     pie->setObjectName(QString::fromLatin1(seriesName));
     view->setChart(NewPieChart(pie));
-    view->setMinimumSize(150, 220);
+    view->setMinimumSize(150, 150);
     view->setVisible(false);
     return view;
 }
@@ -136,7 +136,9 @@ void TForm1::buildCalculationControls(QWidget *central, QVBoxLayout *middle, QVB
         MemoStapel->setGeometry(int(plot.right()) - width - 8, int(plot.top()) + 8, width, 70);
     });
 
+    // One pie over the other: each gets the column's whole width, and its legend room beside it.
     auto *pies = new QHBoxLayout;
+    pies->setDirection(QBoxLayout::TopToBottom);
     ChartEnergi = pieChart(central, "ChartEnergi", "PieSeries1");
     ChartEnergiRek = pieChart(central, "ChartEnergiRek", "PieSeries2");
     pies->setSpacing(8);
