@@ -27,11 +27,16 @@ Language ToolLanguage()
     return QLocale::system().language() == QLocale::Swedish ? Language::Swedish : Language::English;
 }
 
+std::unique_ptr<TextTable> ToolTexts()
+{
+    auto texts = std::make_unique<TextTable>();
+    texts->apply(ToolLanguage());
+    return texts;
+}
+
 QString ToolText(QStringView id)
 {
-    TextTable texts;
-    texts.apply(ToolLanguage());
-    return texts.text(id);
+    return ToolTexts()->text(id);
 }
 
 QString VersionText()
@@ -41,8 +46,8 @@ QString VersionText()
 
 QString UsageText()
 {
-    TextTable texts;
-    texts.apply(ToolLanguage());
+    const auto tool = ToolTexts();
+    const TextTable &texts = *tool;
     QString text = texts.text(u"cli.UsagePrefix") + QStringLiteral(" velmora-cli [--help] [--version] ") +
                    texts.text(u"cli.CommandSyntax") + u'\n' + texts.text(u"cli.Description") + u'\n' +
                    texts.text(u"cli.CommandsHeading") + u'\n';
@@ -58,8 +63,8 @@ QString UsageText()
 
 QString CommandUsage(const QString &command)
 {
-    TextTable texts;
-    texts.apply(ToolLanguage());
+    const auto tool = ToolTexts();
+    const TextTable &texts = *tool;
     const QString args = QStringLiteral("cli.Args.") + command;
     QString text = texts.text(u"cli.UsagePrefix") + QStringLiteral(" velmora-cli ") + command;
     if (texts.contains(args))

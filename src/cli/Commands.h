@@ -4,6 +4,9 @@
 
 #include <QStringList>
 #include <QTextStream>
+#include <memory>
+
+class TextTable;
 
 enum class Language;
 
@@ -12,6 +15,7 @@ enum class Language;
 Language ToolLanguage();
 
 // The tool's texts in ToolLanguage().
+std::unique_ptr<TextTable> ToolTexts();
 QString ToolText(QStringView id);
 // The tool's usage: how to call it and its commands.
 QString UsageText();

@@ -43,10 +43,9 @@ int SearchCommand(const QStringList &args, QTextStream &out, QTextStream &err)
     ReadStartCountry(places, app);
     TickCountryBox(app.CountryCode, options);
 
-    // The list's lines as the Swedish window shows them.
-    const TextTable texts;
+    // The list's lines as the window shows them in the tool's language.
     SearchListModel list;
-    const int hits = FillSearchList(load.lists, words.first(), options, list, SearchTextsOf(texts));
+    const int hits = FillSearchList(load.lists, words.first(), options, list, SearchTextsOf(*ToolTexts()));
     for (int i = 0; i < list.count(); ++i)
         out << list.visibleAt(i) << '\t' << list.twinAt(i) << '\n';
     out << hits << '\n';

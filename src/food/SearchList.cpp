@@ -79,7 +79,7 @@ void scan(const FoodNameList &list, Section section, const Query &q, const Searc
 
 void header(SearchListModel &model, const SearchHeader &h)
 {
-    model.append(QString::fromUtf16(h.visible), QString::fromUtf16(h.twin));
+    model.append(h.visible, h.twin);
 }
 
 // The edits a word of the text may be away from a word of a name: none for one or two letters
@@ -203,9 +203,66 @@ void offerNearest(const FoodNameLists &lists, const Query &q, const SearchOption
 
 } // namespace
 
+SearchHeader SectionHeader(int indent, const QString &name, const QString &twin)
+{
+    return {QString(indent, u' ') + QStringLiteral("--- %1 ---").arg(name), twin};
+}
+
+namespace {
+
+template <typename TextOf> SearchTexts searchTexts(TextOf textOf)
+{
+    SearchTexts t;
+    // The twins stay as the core has them; only the visible lines follow the language.
+    for (auto [header, id] : {std::pair{&t.manufacturers, u"program.SearchHeaderManufacturers"},
+                              std::pair{&t.own, u"program.SearchHeaderOwn"},
+                              std::pair{&t.dabas, u"program.SearchHeaderDabas"},
+                              std::pair{&t.dabasInactive, u"program.SearchHeaderDabasInactive"},
+                              std::pair{&t.ownRecipes, u"program.SearchHeaderOwnRecipes"},
+                              std::pair{&t.generalRecipes, u"program.SearchHeaderGeneralRecipes"}}) {
+        const int indent = int(header->visible.indexOf(u'-'));
+        header->visible = SectionHeader(indent, textOf(id), header->twin).visible;
+    }
+    t.noHit = textOf(u"program.SearchNoHit");
+    t.didYouMean = textOf(u"program.SearchDidYouMean");
+    return t;
+}
+
+} // namespace
+
 SearchTexts SearchTextsOf(const TextTable &texts)
 {
-    return {texts.text(u"program.SearchNoHit"), texts.text(u"program.SearchDidYouMean")};
+    return searchTexts([&](const char16_t *id) { return texts.text(id); });
+}
+
+SearchTexts SearchTextsIn(const TextTable &texts, Language language)
+{
+    return searchTexts([&](const char16_t *id) { return texts.textAfterApplying(id, language); });
+}
+
+void RelabelSearchList(SearchListModel &model, const QList<SearchTexts> &earlier, const SearchTexts &now)
+{
+    const SearchHeader *headers[] = {&now.manufacturers, &now.own, &now.dabas, &now.dabasInactive,
+                                     &now.ownRecipes, &now.generalRecipes};
+    for (int i = 0; i < model.count(); ++i) {
+        const QString twin = model.twinAt(i);
+        for (const SearchHeader *h : headers)
+            if (twin == h->twin)
+                model.setVisibleAt(i, h->visible);
+        if (!twin.isEmpty())
+            continue;
+        const QString line = model.visibleAt(i);
+        for (const SearchTexts &t : earlier) {
+            if (line == t.didYouMean) {
+                model.setVisibleAt(i, now.didYouMean);
+                break;
+            }
+            if (line.startsWith(t.noHit)) {
+                model.setVisibleAt(i, now.noHit + line.mid(t.noHit.size()));
+                break;
+            }
+        }
+    }
 }
 
 int FirstSuggestionLine(const SearchListModel &model, const SearchTexts &texts)
@@ -238,19 +295,19 @@ int FillSearchList(const FoodNameLists &lists, const QString &text, const Search
                     (options.dabas ? lists.dabas.count() : 0) + lists.ownRecipes.count() +
                     lists.generalRecipes.count() + 7);
     scan(lists.national, Section::National, q, options, model, hits);
-    header(model, HeaderManufacturers);
+    header(model, texts.manufacturers);
     scan(lists.manufacturers, Section::Manufacturers, q, options, model, hits);
-    header(model, HeaderOwn);
+    header(model, texts.own);
     scan(lists.own, Section::Own, q, options, model, hits);
     if (options.dabas) {
-        header(model, HeaderDabas);
+        header(model, texts.dabas);
         scan(lists.dabas, Section::Dabas, q, options, model, hits);
     } else {
-        header(model, HeaderDabasInactive);
+        header(model, texts.dabasInactive);
     }
-    header(model, HeaderOwnRecipes);
+    header(model, texts.ownRecipes);
     scan(lists.ownRecipes, Section::Recipes, q, options, model, hits);
-    header(model, HeaderGeneralRecipes);
+    header(model, texts.generalRecipes);
     scan(lists.generalRecipes, Section::Recipes, q, options, model, hits);
     if (hits == 0) {
         model.append(texts.noHit + q.upper, QString());

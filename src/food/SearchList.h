@@ -1,8 +1,7 @@
 #pragma once
 
+#include "base/TextTable.h"
 #include "food/FoodNameLists.h"
-
-class TextTable;
 
 #include <QString>
 #include <QStringList>
@@ -33,37 +32,41 @@ void TickCountryBox(const QString &countryCode, SearchOptions &options);
 // the Danish groups.)
 bool GroupShown(const QString &group, const SearchOptions &options);
 
-// The header lines of the list's sections: the visible line and its twin.
+// A header line of the list's sections: the visible line, in the user's language, and its twin,
+// which is the same in every language and names no food (so choosing a header adds nothing).
 struct SearchHeader {
-    const char16_t *visible;
-    const char16_t *twin;
+    QString visible;
+    QString twin;
 };
-inline constexpr SearchHeader HeaderManufacturers{u"           --- FABRIKANTER (+ = wwwinfo) ---",
-                                                  u" --- FABRIKANTER ---"};
-inline constexpr SearchHeader HeaderOwn{u"                         --- EGNA VÄRDEN ---",
-                                        u" --- EGNA VÄRDEN ---"};
-inline constexpr SearchHeader HeaderDabas{u"                         --- DABAS ---", u" --- DABAS ---"};
-inline constexpr SearchHeader HeaderDabasInactive{u"                         --- DABAS EJ AKTIVERAD ---",
-                                                  u"         --- DABAS EJ AKTIVERAD ---"};
-inline constexpr SearchHeader HeaderOwnRecipes{u"                         --- RECEPT EGNA ---",
-                                               u" --- RECEPT EGNA---"};
-inline constexpr SearchHeader HeaderGeneralRecipes{u"                         --- RECEPT ALLMÄNNA ---",
-                                                   u" --- RECEPT ALLMÄNNA---"};
+// The header of a section, its name ("FABRIKANTER") set in by `indent` blanks so that it stands
+// apart from the names above and below it.
+SearchHeader SectionHeader(int indent, const QString &name, const QString &twin);
 
-// The line shown when a search finds nothing: this text followed by the search text in upper case.
-inline constexpr const char16_t *NoHitText = u"Ingen träff på  ";
-// The header over the nearest names offered when a search finds nothing.
-inline constexpr const char16_t *DidYouMeanText = u"Menade du:";
 // At most this many nearest names are offered.
 inline constexpr int MaxSuggestions = 12;
 
-// The texts of the no-hit line and the header of the nearest names, in the user's language
-// (the window's); the core's own Swedish ones by default.
+// The list's own texts in the user's language: the section headers, the line shown when a search
+// finds nothing (followed by the search text in upper case) and the header over the nearest
+// names. By default the core's Swedish ones.
 struct SearchTexts {
-    QString noHit = QString::fromUtf16(NoHitText);
-    QString didYouMean = QString::fromUtf16(DidYouMeanText);
+    SearchHeader manufacturers = SectionHeader(11, QStringLiteral("FABRIKANTER (+ = wwwinfo)"),
+                                               QStringLiteral(" --- FABRIKANTER ---"));
+    SearchHeader own = SectionHeader(25, QStringLiteral("EGNA VÄRDEN"), QStringLiteral(" --- EGNA VÄRDEN ---"));
+    SearchHeader dabas = SectionHeader(25, QStringLiteral("DABAS"), QStringLiteral(" --- DABAS ---"));
+    SearchHeader dabasInactive = SectionHeader(25, QStringLiteral("DABAS EJ AKTIVERAD"),
+                                               QStringLiteral("         --- DABAS EJ AKTIVERAD ---"));
+    SearchHeader ownRecipes = SectionHeader(25, QStringLiteral("RECEPT EGNA"), QStringLiteral(" --- RECEPT EGNA---"));
+    SearchHeader generalRecipes =
+        SectionHeader(25, QStringLiteral("RECEPT ALLMÄNNA"), QStringLiteral(" --- RECEPT ALLMÄNNA---"));
+    QString noHit = QStringLiteral("Ingen träff på  ");
+    QString didYouMean = QStringLiteral("Menade du:");
 };
 SearchTexts SearchTextsOf(const TextTable &texts);
+// The texts `texts` would give in `language`.
+SearchTexts SearchTextsIn(const TextTable &texts, Language language);
+// Puts the list's headers and notices into the texts `now`, after a change of language; the
+// notices are known by their texts in any of the `earlier` languages. The foods stay as they are.
+void RelabelSearchList(SearchListModel &model, const QList<SearchTexts> &earlier, const SearchTexts &now);
 
 // The name search: fills `model` (one reset) with every matching entry, section by section
 // (national, manufacturers, own foods, Dabas, own recipes, general recipes), in each section first the names that begin with

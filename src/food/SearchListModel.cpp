@@ -47,6 +47,14 @@ void SearchListModel::setLines(QStringList visible, QStringList twins)
     endResetModel();
 }
 
+void SearchListModel::setVisibleAt(int i, const QString &visible)
+{
+    if (i < 0 || i >= visibleLines.size() || visibleLines[i] == visible)
+        return;
+    visibleLines[i] = visible;
+    emit dataChanged(index(i), index(i), {Qt::DisplayRole});
+}
+
 QString MakeTwinLine(const QString &name, const QString &code, const QString &amount, const QString &unit)
 {
     return name + u'{' + code + u'}' + amount + u'@' + unit;

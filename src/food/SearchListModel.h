@@ -21,6 +21,8 @@ public:
     void endFill();
     // Replaces the whole content at once.
     void setLines(QStringList visible, QStringList twins);
+    // Shows another text on line i; its twin, and the list's selection, stay.
+    void setVisibleAt(int i, const QString &visible);
 
     int count() const { return int(visibleLines.size()); }
     QString visibleAt(int i) const { return visibleLines.value(i); }

@@ -45,6 +45,19 @@ Status RecipeListModel::setOrder(RecipeOrder order)
     return Status::success();
 }
 
+void RecipeListModel::setHeadings(const QStringList &titles)
+{
+    headings = titles;
+    emit headerDataChanged(Qt::Horizontal, 0, int(headings.size()) - 1);
+}
+
+QVariant RecipeListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < headings.size())
+        return headings[section];
+    return QSqlQueryModel::headerData(section, orientation, role);
+}
+
 QString RecipeListModel::titleAt(int row) const
 {
     return data(index(row, 0)).toString();

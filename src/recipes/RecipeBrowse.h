@@ -29,7 +29,14 @@ public:
     QString group1At(int row) const;
     QString group2At(int row) const;
 
+    // The columns' headings in the user's language. The model keeps them, so that they stay
+    // when the table is read again (a query model otherwise titles its columns by the fields,
+    // and cannot title them before its first read).
+    void setHeadings(const QStringList &titles);
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
 private:
+    QStringList headings;
     FoodRegisters &registers;
     RecipeRegister reg;
     RecipeOrder currentOrder = RecipeOrder::Title;

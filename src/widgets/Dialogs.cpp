@@ -39,6 +39,14 @@ QString titleOr(const QString &title)
     return title.isEmpty() ? QStringLiteral("Velmora") : title;
 }
 
+// An input box says its message in its label, where the box grows to show it whole; a title bar
+// is narrow and the window system cuts what does not fit, so it names the program.
+void labelInputBox(QInputDialog &box, const QString &title, const QString &prompt)
+{
+    box.setWindowTitle(titleOr(QString()));
+    box.setLabelText(title.isEmpty() || prompt.isEmpty() ? title + prompt : title + u'\n' + prompt);
+}
+
 // The text of a standard button in the applied language; Qt's own where there is no table.
 QString buttonText(QStringView id)
 {
@@ -170,8 +178,7 @@ bool inputText(QWidget *parent, const QString &title, const QString &prompt, QSt
         return true;
     }
     QInputDialog box(parent);
-    box.setWindowTitle(titleOr(title));
-    box.setLabelText(prompt);
+    labelInputBox(box, title, prompt);
     box.setTextEchoMode(password ? QLineEdit::Password : QLineEdit::Normal);
     box.setTextValue(text);
     nameButtons(box);
@@ -190,8 +197,7 @@ int chooseItem(QWidget *parent, const QString &title, const QString &prompt, con
         return int(items.indexOf(script().inputs.dequeue()));
     }
     QInputDialog box(parent);
-    box.setWindowTitle(titleOr(title));
-    box.setLabelText(prompt);
+    labelInputBox(box, title, prompt);
     box.setComboBoxItems(items);
     box.setComboBoxEditable(false);
     nameButtons(box);

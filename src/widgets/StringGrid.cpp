@@ -27,6 +27,9 @@ void StringGrid::SetCells(int column, int row, const QString &text)
 {
     if (row == 0) {
         horizontalHeaderItem(column)->setText(text);
+        // A heading reads whole in every language: its column widens to it (and never narrows).
+        if (!isColumnHidden(column) && horizontalHeader()->sectionSizeHint(column) > columnWidth(column))
+            setColumnWidth(column, horizontalHeader()->sectionSizeHint(column));
         return;
     }
     QTableWidgetItem *it = item(tableRow(row), column);

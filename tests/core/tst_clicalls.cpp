@@ -100,7 +100,7 @@ private slots:
         QVERIFY2(!foods.isEmpty(), qPrintable(run.out.left(2000)));
         QVERIFY2(foods.first().startsWith(firstFood), qPrintable(foods.first()));
         if (text == u"kyklng") {
-            QVERIFY(run.out.contains(QStringLiteral("Ingen träff på  KYKLNG\t\nMenade du:\t\n")));
+            QVERIFY(run.out.contains(QStringLiteral("No match for  KYKLNG\t\nDid you mean:\t\n")));
             QVERIFY(run.out.endsWith(QStringLiteral("\n0\n")));
         }
     }
@@ -131,6 +131,31 @@ private slots:
         const Run r = cli({QStringLiteral("sums"), dir.filePath(QStringLiteral("gone.diet"))}, locale);
         QCOMPARE(r.status, 1);
         QVERIFY2(r.err.contains(expected), qPrintable(r.err));
+    }
+
+    // The search list's headers and notices speak the tool's language, as its other texts do.
+    void theSearchListSpeaksTheDesktopsLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("Swedish") << "sv_SE.UTF-8"
+                                 << QStringList{"--- FABRIKANTER (+ = wwwinfo) ---\t --- FABRIKANTER ---",
+                                                "--- RECEPT ALLMÄNNA ---\t --- RECEPT ALLMÄNNA---",
+                                                "Ingen träff på  KYKLNG\t\nMenade du:\t\n"};
+        QTest::newRow("other") << "C"
+                               << QStringList{"--- MANUFACTURERS (+ = web info) ---\t --- FABRIKANTER ---",
+                                              "--- GENERAL RECIPES ---\t --- RECEPT ALLMÄNNA---",
+                                              "No match for  KYKLNG\t\nDid you mean:\t\n"};
+    }
+
+    void theSearchListSpeaksTheDesktopsLanguage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, lines);
+        const Run run = cli({QStringLiteral("search"), QStringLiteral("kyklng")}, locale);
+        QCOMPARE(run.status, 0);
+        for (const QString &line : lines)
+            QVERIFY2(run.out.contains(line), qPrintable(line + u'\n' + run.out.left(1500)));
     }
 
     // Installed in /usr/bin and run by a user: the data from /usr/share/velmora, the user's

@@ -434,7 +434,7 @@ private slots:
         QCOMPARE(FillSearchList(lists, QStringLiteral("mjölk"), options, model), 1);
         QCOMPARE(model.visibleAt(0), QStringLiteral("Mjölk"));
         // The other sections keep their headers.
-        QVERIFY(model.visible().contains(QString::fromUtf16(HeaderOwn.visible)));
+        QVERIFY(model.visible().contains(SearchTexts().own.visible));
     }
 };
 

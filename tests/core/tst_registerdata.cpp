@@ -61,7 +61,7 @@ private:
     {
         QStringList lines;
         for (const QString &line : model.visible()) {
-            if (line == QString::fromUtf16(HeaderManufacturers.visible))
+            if (line == SearchTexts().manufacturers.visible)
                 break;
             lines << line;
         }

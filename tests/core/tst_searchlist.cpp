@@ -1,3 +1,4 @@
+#include "base/TextTable.h"
 #include "food/FoldedText.h"
 #include "food/FoodNameLists.h"
 #include "food/SearchList.h"
@@ -26,7 +27,7 @@ QStringList nationalSection(const SearchListModel &model)
 {
     QStringList lines;
     for (const QString &line : model.visible()) {
-        if (line == QString::fromUtf16(HeaderManufacturers.visible))
+        if (line == SearchTexts().manufacturers.visible)
             break;
         lines << line;
     }
@@ -34,15 +35,15 @@ QStringList nationalSection(const SearchListModel &model)
 }
 
 // The visible lines between two header lines (or to the end when `to` is null).
-QStringList section(const SearchListModel &model, const SearchHeader &from, const char16_t *to = nullptr)
+QStringList section(const SearchListModel &model, const SearchHeader &from, const QString &to = {})
 {
     const QStringList &lines = model.visible();
-    qsizetype i = lines.indexOf(QString::fromUtf16(from.visible));
+    qsizetype i = lines.indexOf(from.visible);
     if (i < 0)
         return {};
     QStringList out;
     for (++i; i < lines.size(); ++i) {
-        if (to && lines[i] == QString::fromUtf16(to))
+        if (!to.isEmpty() && lines[i] == to)
             break;
         out << lines[i];
     }
@@ -118,6 +119,56 @@ private slots:
                               QStringLiteral("Filmjölk fett 3%"), QStringLiteral("Mjölkfett")}));
     }
 
+    // The headers and notices speak the user's language; the twins, which the program reads, stay
+    // the same in every language, and the Swedish table gives the core's own lines.
+    void headersAndNoticesFollowTheLanguage()
+    {
+        FoodNameLists lists;
+        lists.national = listOf({QStringLiteral("Ost")}, QStringLiteral("n"));
+        TextTable texts;
+        SearchListModel swedish;
+        FillSearchList(lists, QStringLiteral("kyckling"), swedishOnly(), swedish);
+        SearchListModel fromTable;
+        FillSearchList(lists, QStringLiteral("kyckling"), swedishOnly(), fromTable, SearchTextsOf(texts));
+        QCOMPARE(fromTable.visible(), swedish.visible());
+        QCOMPARE(fromTable.twins(), swedish.twins());
+
+        texts.apply(Language::English);
+        SearchListModel english;
+        FillSearchList(lists, QStringLiteral("kyckling"), swedishOnly(), english, SearchTextsOf(texts));
+        QCOMPARE(english.twins(), swedish.twins());
+        QCOMPARE(english.visible(),
+                 QStringList({QStringLiteral("           --- MANUFACTURERS (+ = web info) ---"),
+                              QStringLiteral("                         --- OWN VALUES ---"),
+                              QStringLiteral("                         --- DABAS NOT ACTIVATED ---"),
+                              QStringLiteral("                         --- OWN RECIPES ---"),
+                              QStringLiteral("                         --- GENERAL RECIPES ---"),
+                              QStringLiteral("No match for  KYCKLING")}));
+    }
+
+    // A list filled in one language and relabelled after a change of language reads as one filled
+    // in the new language, nearest names included; the foods and twins stay.
+    void aRelabelledListReadsAsOneFilledInTheNewLanguage()
+    {
+        FoodNameLists lists;
+        lists.national = listOf({QStringLiteral("Kyckling"), QStringLiteral("Ost")}, QStringLiteral("n"));
+        TextTable texts;
+        QList<SearchTexts> every;
+        for (Language l : {Language::Swedish, Language::English, Language::Danish, Language::Norwegian})
+            every << SearchTextsIn(texts, l);
+        for (const QString &text : {QStringLiteral("kyklng"), QStringLiteral("ost"), QStringLiteral("zzz")}) {
+            texts.apply(Language::Swedish);
+            SearchListModel model;
+            FillSearchList(lists, text, swedishOnly(), model, SearchTextsOf(texts));
+            texts.apply(Language::Norwegian);
+            RelabelSearchList(model, every, SearchTextsOf(texts));
+            SearchListModel norwegian;
+            FillSearchList(lists, text, swedishOnly(), norwegian, SearchTextsOf(texts));
+            QCOMPARE(model.visible(), norwegian.visible());
+            QCOMPARE(model.twins(), norwegian.twins());
+        }
+    }
+
     void emptyTextGivesHeadersAndTheNoHitLine()
     {
         FoodNameLists lists;
@@ -126,10 +177,12 @@ private slots:
         SearchListModel model;
         QCOMPARE(FillSearchList(lists, QString(), swedishOnly(), model), 0);
         QCOMPARE(model.visible(),
-                 QStringList(
-                     {QString::fromUtf16(HeaderManufacturers.visible), QString::fromUtf16(HeaderOwn.visible),
-                      QString::fromUtf16(HeaderDabasInactive.visible), QString::fromUtf16(HeaderOwnRecipes.visible),
-                      QString::fromUtf16(HeaderGeneralRecipes.visible), QStringLiteral("Ingen träff på  ")}));
+                 QStringList({QStringLiteral("           --- FABRIKANTER (+ = wwwinfo) ---"),
+                              QStringLiteral("                         --- EGNA VÄRDEN ---"),
+                              QStringLiteral("                         --- DABAS EJ AKTIVERAD ---"),
+                              QStringLiteral("                         --- RECEPT EGNA ---"),
+                              QStringLiteral("                         --- RECEPT ALLMÄNNA ---"),
+                              QStringLiteral("Ingen träff på  ")}));
         QCOMPARE(model.twins().mid(0, 5),
                  QStringList({QStringLiteral(" --- FABRIKANTER ---"), QStringLiteral(" --- EGNA VÄRDEN ---"),
                               QStringLiteral("         --- DABAS EJ AKTIVERAD ---"),
@@ -206,7 +259,9 @@ private slots:
         QCOMPARE(model.visible().mid(FirstSuggestionLine(model)), QStringList{QStringLiteral("Kyckling bröstfilé")});
 
         // The texts of the user's language; nothing near enough gives no header.
-        SearchTexts english{QStringLiteral("No match for  "), QStringLiteral("Did you mean:")};
+        SearchTexts english;
+        english.noHit = QStringLiteral("No match for  ");
+        english.didYouMean = QStringLiteral("Did you mean:");
         QCOMPARE(FillSearchList(lists, QStringLiteral("smoor"), everyCountry(), model, english), 0);
         QCOMPARE(model.visible().mid(model.visible().indexOf(QStringLiteral("No match for  SMOOR"))),
                  QStringList({QStringLiteral("No match for  SMOOR"), QStringLiteral("Did you mean:"),
@@ -308,7 +363,7 @@ private slots:
         SearchListModel model;
         FillSearchList(lists, QStringLiteral("ost"), options, model);
         QCOMPARE(nationalSection(model), listed);
-        QCOMPARE(section(model, HeaderOwn, HeaderDabasInactive.visible),
+        QCOMPARE(section(model, SearchTexts().own, SearchTexts().dabasInactive.visible),
                  QStringList{QStringLiteral("Ost/NO egen")});
     }
 
@@ -321,7 +376,7 @@ private slots:
         SearchOptions options;
         SearchListModel model;
         QCOMPARE(FillSearchList(lists, QStringLiteral("ost"), options, model), 1);
-        QCOMPARE(section(model, HeaderOwn, HeaderDabasInactive.visible),
+        QCOMPARE(section(model, SearchTexts().own, SearchTexts().dabasInactive.visible),
                  QStringList{QStringLiteral("Ost UTGÅTT")});
         options.showDiscontinued = true;
         QCOMPARE(FillSearchList(lists, QStringLiteral("ost"), options, model), 3);
@@ -360,17 +415,17 @@ private slots:
         SearchListModel model;
         QCOMPARE(FillSearchList(lists, QStringLiteral("äpp"), options, model), 3);
         QCOMPARE(model.visible(),
-                 QStringList({QStringLiteral("Äpple"), QString::fromUtf16(HeaderManufacturers.visible),
-                              QStringLiteral("Äppelmos"), QString::fromUtf16(HeaderOwn.visible),
-                              QStringLiteral("Äppelkaka"), QString::fromUtf16(HeaderDabasInactive.visible),
-                              QString::fromUtf16(HeaderOwnRecipes.visible),
-                              QString::fromUtf16(HeaderGeneralRecipes.visible)}));
+                 QStringList({QStringLiteral("Äpple"), SearchTexts().manufacturers.visible,
+                              QStringLiteral("Äppelmos"), SearchTexts().own.visible,
+                              QStringLiteral("Äppelkaka"), SearchTexts().dabasInactive.visible,
+                              SearchTexts().ownRecipes.visible,
+                              SearchTexts().generalRecipes.visible}));
         options.dabas = true;
         QCOMPARE(FillSearchList(lists, QStringLiteral("äpp"), options, model), 4);
         QCOMPARE(model.visible().mid(5),
-                 QStringList({QString::fromUtf16(HeaderDabas.visible), QStringLiteral("Äppeljuice/Bravo"),
-                              QString::fromUtf16(HeaderOwnRecipes.visible),
-                              QString::fromUtf16(HeaderGeneralRecipes.visible)}));
+                 QStringList({SearchTexts().dabas.visible, QStringLiteral("Äppeljuice/Bravo"),
+                              SearchTexts().ownRecipes.visible,
+                              SearchTexts().generalRecipes.visible}));
         QCOMPARE(model.twinAt(5), QStringLiteral(" --- DABAS ---"));
     }
 

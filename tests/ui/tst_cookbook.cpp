@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -348,6 +349,30 @@ private slots:
         QCOMPARE(rows[2].name.toString(), QStringLiteral("Ett:"));
         QCOMPARE(rows[3].name.toString(), QStringLiteral("Två:"));
         QCOMPARE(book->StringGridMaltid->Cells(0, 2), QStringLiteral("Ett:"));
+    }
+
+    // The recipe list's headings speak the language the cookbook opens in, also after the list is
+    // read again in another order.
+    void theRecipeListsHeadingsFollowTheLanguage()
+    {
+        Started s;
+        s.state.texts.apply(Language::Norwegian);
+        TFormKokbok *book = s.openCookbook();
+        QVERIFY(book);
+        QAbstractItemModel *list = book->DBISAMDBGridRecept->model();
+        auto headings = [list] {
+            return QStringList{list->headerData(0, Qt::Horizontal).toString(),
+                               list->headerData(1, Qt::Horizontal).toString(),
+                               list->headerData(2, Qt::Horizontal).toString()};
+        };
+        const QStringList norwegian{QStringLiteral("Overskrift"), QStringLiteral("Gruppe1"),
+                                    QStringLiteral("Gruppe2")};
+        QCOMPARE(headings(), norwegian);
+        emit book->DBISAMDBGridRecept->horizontalHeader()->sectionClicked(1);
+        QCOMPARE(headings(), norwegian);
+        s.state.texts.apply(Language::English);
+        QCOMPARE(headings(),
+                 QStringList({QStringLiteral("Title"), QStringLiteral("Group1"), QStringLiteral("Group2")}));
     }
 
     void theBigRecipeTableShowsWholeTitles()

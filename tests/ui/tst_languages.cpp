@@ -9,7 +9,9 @@
 #include "base/TextFile.h"
 #include "calc/ui/MealGridEditor.h"
 #include "food/SearchListModel.h"
+#include "norms/NormTable.h"
 #include "norms/ui/TFormInst.h"
+#include "norms/ui/TFormNorm.h"
 #include "support/FakeFoodLookup.h"
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
@@ -203,6 +205,10 @@ private slots:
         QCOMPARE(s.caption("Button6"), QStringLiteral("Slet række"));
         QCOMPARE(s.caption("SpeedButton1"), QStringLiteral("M-mad"));
         QCOMPARE(s.caption("Kopieradag1"), QStringLiteral("Kopier denne dag"));
+        // The search field's start word and the search list's headers.
+        QCOMPARE(s.w->Edit1->text(), QStringLiteral("Søg"));
+        QVERIFY(s.w->ListBoxLivsModel->visible().contains(
+            QStringLiteral("                         --- EGNE OPSKRIFTER ---")));
         // The program-wide texts: the meal names of the Computation and the window caption.
         QCOMPARE(s.state.computation->MealNames[0], QStringLiteral("Morgenmad"));
         // The settings window's meal rows repeat the meal buttons.
@@ -216,6 +222,7 @@ private slots:
         QCOMPARE(s.caption("Arkiv1"), QStringLiteral("File"));
         QCOMPARE(settings->windowTitle(), QStringLiteral("Settings"));
         QCOMPARE(s.caption("SpeedButton1"), QStringLiteral("Br-fast"));
+        QCOMPARE(s.w->Edit1->text(), QStringLiteral("Search"));
         s.choose("Norsk1");
         QCOMPARE(s.caption("Arkiv1"), QStringLiteral("Fil"));
         QCOMPARE(s.caption("ButtonAngra"), QStringLiteral("Angre"));
@@ -224,6 +231,49 @@ private slots:
         QCOMPARE(s.caption("SpeedButton1"), QStringLiteral("Frukost"));
         QCOMPARE(s.state.computation->MealNames[0], QStringLiteral("Frukost"));
         QCOMPARE(settings->windowTitle(), QStringLiteral("Inställningar"));
+    }
+
+    // The delivered norms' names read in the user's language, but the norm table keeps the names it
+    // has: a switch of language with the table open for changes, rows visited and the window
+    // closed writes nothing, and a changed value is stored under the table's own name.
+    void normNamesAreShownInTheLanguageAndNeverWrittenBack()
+    {
+        Started s;
+        auto *norm = s.w->findChild<TFormNorm *>(QStringLiteral("TFormNorm"));
+        QVERIFY(norm);
+        int row = -1;
+        for (int r = 0; r < norm->DBGridNorm->rowCount(); ++r)
+            if (norm->DBGridNorm->item(r, 0) && norm->DBGridNorm->item(r, 0)->text() == u"14")
+                row = r;
+        QVERIFY(row >= 0);
+        auto name = [&] { return norm->DBGridNorm->item(row, 1)->text(); };
+        QCOMPARE(name(), QStringLiteral("Kvinnor 31-60 år"));
+        s.state.app.EditLockPassword = QStringLiteral("OPEN");
+        Dialogs::queueInput(QStringLiteral("OPEN"));
+        norm->UnlockNormTable();
+        norm->show();
+        norm->DBGridNorm->setCurrentCell(row, 3);
+        s.choose("English1");
+        QCOMPARE(name(), QStringLiteral("Women 31-60 years"));
+        s.choose("Dansk1");
+        QCOMPARE(name(), QStringLiteral("Kvinder 31-60 år"));
+        norm->DBGridNorm->setCurrentCell(row + 1, 3);
+        norm->DBGridNorm->setCurrentCell(row, 3);
+        norm->close();
+        const QString own = s.folder.filePath(NormTable::ownFileName());
+        QVERIFY(!QFile::exists(own));
+
+        norm->show();
+        norm->DBGridNorm->setCurrentCell(row, 3);
+        norm->DBGridNorm->item(row, 3)->setText(QStringLiteral("2000"));
+        s.choose("Norsk1"); // the row being edited keeps what it shows
+        norm->close();
+        const auto stored = NormTable::load(own);
+        QVERIFY2(stored.ok(), qPrintable(stored.message));
+        QCOMPARE(stored->size(), 1);
+        QCOMPARE(stored->first().number, 14);
+        QCOMPARE(stored->first().name, QStringLiteral("Kvinnor 31-60 år"));
+        QCOMPARE(name(), QStringLiteral("Kvinner 31-60 år"));
     }
 
     void danishHidesWhatItDoesNotOfferAndSwedishShowsItAgain()

@@ -196,8 +196,8 @@ private slots:
         // The same search again, with the Dabas section; never "Ingen träff på".
         const QStringList after = foodLines(*w.ListBoxLivsModel);
         QCOMPARE(after, before);
-        QVERIFY(w.ListBoxLivsModel->visible().contains(QString::fromUtf16(HeaderDabas.visible)));
-        QVERIFY(!w.ListBoxLivsModel->visible().join(u' ').contains(QString::fromUtf16(NoHitText).trimmed()));
+        QVERIFY(w.ListBoxLivsModel->visible().contains(SearchTexts().dabas.visible));
+        QVERIFY(!w.ListBoxLivsModel->visible().join(u' ').contains(SearchTexts().noHit.trimmed()));
         QTRY_VERIFY_WITH_TIMEOUT(state.app.DabasLoaded, 5000);
     }
 
@@ -414,7 +414,7 @@ private slots:
         w.PopupMenu1->close();
 
         // A header line has no code.
-        const int header = int(w.ListBoxLivsModel->visible().indexOf(QString::fromUtf16(HeaderOwn.visible)));
+        const int header = int(w.ListBoxLivsModel->visible().indexOf(SearchTexts().own.visible));
         rightClick(w.ListBoxLivs, w.ListBoxLivs->visualRect(w.ListBoxLivsModel->index(header, 0)).center());
         QCOMPARE(state.search.SelectedListIndex, header);
         QCOMPARE(state.search.SelectedListCode, QString());
@@ -441,7 +441,7 @@ private slots:
         QCOMPARE(w.StatusBar1->currentMessage(), QStringLiteral("Läser in, vänta …"));
         QVERIFY(w.TimerDabasInlasning->isActive());
         // Refilled with the last search: the Dabas section is there, still empty.
-        QVERIFY(w.ListBoxLivsModel->visible().contains(QString::fromUtf16(HeaderDabas.visible)));
+        QVERIFY(w.ListBoxLivsModel->visible().contains(SearchTexts().dabas.visible));
         QCOMPARE(foodLines(*w.ListBoxLivsModel), QStringList());
 
         QTRY_VERIFY_WITH_TIMEOUT(state.app.DabasLoaded, 5000);
@@ -468,7 +468,7 @@ private slots:
         QVERIFY(!w.ComboBoxDabas->isVisible());
         QVERIFY(!w.TimerDabasInlasning->isActive());
         QVERIFY(!w.StatusBar1->isVisible());
-        QVERIFY(w.ListBoxLivsModel->visible().contains(QString::fromUtf16(HeaderDabasInactive.visible)));
+        QVERIFY(w.ListBoxLivsModel->visible().contains(SearchTexts().dabasInactive.visible));
         QTest::mouseClick(w.CheckBoxDabas, Qt::LeftButton);
         QVERIFY(w.ComboBoxDabas->isVisible());
         QCOMPARE(foodLines(*w.ListBoxLivsModel),

@@ -8,6 +8,8 @@
 #include "app/ui/LanguageCommands.h"
 #include "app/ui/TForm1.h"
 #include "app/ui/TFormLadda.h"
+#include "calc/ui/MealGridEditor.h"
+#include "food/SearchListModel.h"
 #include "support/EveryWindow.h"
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
@@ -18,9 +20,16 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QChart>
+#include <QChartView>
 #include <QDirIterator>
+#include <QGraphicsTextItem>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QInputDialog>
 #include <QLabel>
+#include <QListView>
+#include <QTableWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -129,6 +138,90 @@ std::optional<QString> cutText(QWidget *control)
     return std::nullopt;
 }
 
+// The width a heading needs as its header measures it (font, margins, sort mark).
+struct HeaderMeasure : QHeaderView {
+    using QHeaderView::sectionSizeFromContents;
+};
+int headingWidth(const QHeaderView *header, int section)
+{
+    return (header->*(&HeaderMeasure::sectionSizeFromContents))(section).width();
+}
+
+int widestLine(const QFontMetrics &fm, const QString &text)
+{
+    int widest = 0;
+    for (const QString &line : text.split(u'\n'))
+        widest = std::max(widest, fm.horizontalAdvance(line));
+    return widest;
+}
+
+// The headings of a grid or list that its sections cut, and the cells holding one of the
+// program's own texts (`ownTexts`: a row label, a meal name) that their column cuts. A food's name
+// may be longer than its column (the grid shows its beginning); the program's words may not.
+QStringList cutGridTexts(QAbstractItemView *view, const QSet<QString> &ownTexts)
+{
+    QStringList cut;
+    auto *table = qobject_cast<QTableView *>(view);
+    if (!table || !view->model())
+        return cut;
+    const QHeaderView *header = table->horizontalHeader();
+    const QAbstractItemModel *model = view->model();
+    for (int c = 0; c < model->columnCount(); ++c) {
+        if (table->isColumnHidden(c) || header->sectionSize(c) == 0)
+            continue;
+        if (header->isVisible()) {
+            const QString heading = model->headerData(c, Qt::Horizontal).toString();
+            if (!heading.isEmpty() && headingWidth(header, c) > header->sectionSize(c))
+                cut << QStringLiteral("heading \"%1\" needs %2 px, has %3")
+                           .arg(heading)
+                           .arg(headingWidth(header, c))
+                           .arg(header->sectionSize(c));
+        }
+        auto *grid = qobject_cast<QTableWidget *>(view);
+        if (!grid)
+            continue;
+        // A cell's text stands between the margins the style gives a focus frame.
+        const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            const QTableWidgetItem *item = grid->item(r, c);
+            if (!item || table->isRowHidden(r) || !ownTexts.contains(item->text()))
+                continue;
+            const int needed = widestLine(QFontMetrics(item->font()), item->text()) + margins;
+            if (needed > table->columnWidth(c))
+                cut << QStringLiteral("cell \"%1\" needs %2 px, has %3")
+                           .arg(item->text())
+                           .arg(needed)
+                           .arg(table->columnWidth(c));
+        }
+    }
+    return cut;
+}
+
+// The labels of a chart (its title, axis labels, pie slices' labels) that the chart shortened to
+// what it had room for, or that stand outside the chart.
+QStringList cutChartLabels(QChartView *view)
+{
+    QStringList cut;
+    QChart *chart = view->chart();
+    if (!chart || !chart->scene())
+        return cut;
+    // A pixel or two over the edge is the text's own margin, not a cut.
+    const QRectF area = chart->sceneBoundingRect().adjusted(-2, -2, 2, 2);
+    for (QGraphicsItem *item : chart->scene()->items()) {
+        auto *label = dynamic_cast<QGraphicsTextItem *>(item);
+        if (!label || !label->isVisible())
+            continue;
+        const QString text = label->toPlainText();
+        if (text.isEmpty())
+            continue;
+        if (text.endsWith(u'…') || text.endsWith(QStringLiteral("...")))
+            cut << QStringLiteral("label \"%1\" is shortened").arg(text);
+        else if (!area.contains(label->sceneBoundingRect()))
+            cut << QStringLiteral("label \"%1\" stands outside its chart").arg(text);
+    }
+    return cut;
+}
+
 bool looksLikeAMissingId(const QString &text)
 {
     static const QRegularExpression missing(QStringLiteral(R"(\[(program|T[Ff]orm\w*|EditLock)\.[\w.]+\])"));
@@ -188,6 +281,69 @@ private slots:
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u'\n')));
     }
 
+    // An input box shows its whole message in every language: a title bar cuts what does not fit
+    // beside its buttons, so a message there must fit the box's width, and its labels must fit too.
+    void everyInputBoxShowsItsWholeMessage_data()
+    {
+        QTest::addColumn<QString>("titleId");
+        QTest::addColumn<QString>("promptId");
+        const std::pair<const char *, const char *> boxes[] = {
+            {"TForm1.SearchNameTitle", "program.SearchWordEnter"},
+            {"program.MealAsFoodWeightCaption", "program.MealAsFoodWeightPrompt"},
+            {"program.DivideMealCaption", "program.DivideMealPrompt"},
+            {"TFormEgenNorm.NameTitle", "TFormEgenNorm.NamePrompt"},
+            {"TFormRecept.PrintPortionsCaption", "TFormRecept.PrintPortionsPrompt"},
+            {"TFormTab.AlfaTitle", "TFormTab.AlfaPrompt"},
+            {"TFormToppen.AskRows", "TFormToppen.AskRowsPrompt"},
+            {"EditLock.caption", "EditLock.Prompt"}};
+        for (const auto &[title, prompt] : boxes)
+            QTest::newRow(title) << QString::fromLatin1(title) << QString::fromLatin1(prompt);
+    }
+    void everyInputBoxShowsItsWholeMessage()
+    {
+        QFETCH(QString, titleId);
+        QFETCH(QString, promptId);
+        TextTable texts;
+        Dialogs::useTexts(&texts);
+        Dialogs::setScripted(false);
+        QStringList faults;
+        for (Language language : kLanguages) {
+            texts.apply(language);
+            const QString title = texts.text(titleId);
+            bool looked = false;
+            QTimer::singleShot(0, [&] {
+                auto *box = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+                if (!box)
+                    return;
+                looked = true;
+                const QString lang = LanguageName(language);
+                // Three title-bar buttons and the window system's margins stand beside the title.
+                const int titleRoom = box->width() - 120;
+                const int titleNeeds = QFontMetrics(QApplication::font()).horizontalAdvance(box->windowTitle());
+                if (titleNeeds > titleRoom)
+                    faults << QStringLiteral("%1 (%2): title \"%3\" needs %4 px, has %5")
+                                  .arg(titleId, lang, box->windowTitle())
+                                  .arg(titleNeeds)
+                                  .arg(titleRoom);
+                for (QLabel *label : box->findChildren<QLabel *>())
+                    if (label->isVisible())
+                        if (const auto cut = cutText(label))
+                            faults << QStringLiteral("%1 (%2): %3").arg(titleId, lang, *cut);
+                box->reject();
+            });
+            QString answer;
+            QString prompt = texts.text(promptId);
+            if (prompt.contains(QStringLiteral("%1")))
+                prompt = prompt.arg(4);
+            Dialogs::inputText(nullptr, title, prompt, answer);
+            if (!looked)
+                faults << QStringLiteral("%1: no input box was shown").arg(titleId);
+        }
+        Dialogs::setScripted(true);
+        Dialogs::useTexts(nullptr);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
     void everyWindowAndControlInEveryLanguage()
     {
         TemporaryProgramFolder folder;
@@ -196,6 +352,17 @@ private slots:
         const Status started = w.FormCreate(folder.path());
         QVERIFY2(started.ok, qPrintable(started.message));
         state.app.StartingUp = false;
+        // A food in the meal and chosen in the list, so that the energy pies, the per-100 g window
+        // and the grids show labels and cells.
+        emit w.shell->searchRequested(QStringLiteral("pannkaka"));
+        const int food = int(std::find_if(w.ListBoxLivsModel->twins().begin(), w.ListBoxLivsModel->twins().end(),
+                                          [](const QString &twin) { return twin.contains(u'{'); }) -
+                             w.ListBoxLivsModel->twins().begin());
+        QVERIFY(food < w.ListBoxLivsModel->count());
+        w.ListBoxLivs->setCurrentIndex(w.ListBoxLivsModel->index(food));
+        state.search.SelectedListCode = CodeFromTwinLine(w.ListBoxLivsModel->twinAt(food));
+        w.MealGrid->AddFood();
+        QVERIFY(!state.computation->currentMeal()[1].isEmpty());
         auto *help = w.findChild<HelpCommands *>(QStringLiteral("HelpCommands"));
         help->openUrl = [](const QUrl &) { return true; };
         w.show();
@@ -212,6 +379,8 @@ private slots:
         }
 
         QHash<QString, QWidget *> windows = OpenEveryWindow(w, state);
+        // The energy pies instead of the bars, so that their labels are looked at too.
+        w.SpeedButton6Click();
         TFormLadda loading(state.texts);
         windows.insert(QStringLiteral("TFormLadda"), &loading);
         for (QWidget *window : windows)
@@ -264,6 +433,21 @@ private slots:
                     if (const auto cut = cutText(widget))
                         faults << QStringLiteral("%1 (%2): %3").arg(id, lang, *cut);
             }
+            QSet<QString> ownTexts;
+            for (const QString &id : state.texts.ids())
+                ownTexts.insert(state.texts.text(id));
+            for (QWidget *window : windows) {
+                for (QAbstractItemView *view : window->findChildren<QAbstractItemView *>())
+                    if (view->isVisibleTo(window) && view->window() == window)
+                        for (const QString &cut : cutGridTexts(view, ownTexts))
+                            faults << QStringLiteral("%1.%2 (%3): %4")
+                                          .arg(window->objectName(), view->objectName(), lang, cut);
+                for (QChartView *chart : window->findChildren<QChartView *>())
+                    if (chart->isVisibleTo(window) && chart->window() == window)
+                        for (const QString &cut : cutChartLabels(chart))
+                            faults << QStringLiteral("%1.%2 (%3): %4")
+                                          .arg(window->objectName(), chart->objectName(), lang, cut);
+            }
             for (QWidget *window : windows) {
                 QList<QObject *> all = window->findChildren<QObject *>();
                 all << window;
@@ -281,7 +465,10 @@ private slots:
                 if (window != &w)
                     saveScreenshot(*window, ManualLanguageFolder(language) + u'/' + window->objectName());
         }
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        // One line each: a long list would be cut in the failure message.
+        for (const QString &fault : faults)
+            qWarning("%s", qPrintable(fault));
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults, listed above").arg(faults.size())));
     }
 
 private:

@@ -4,6 +4,7 @@
 #include "analyses/ui/BarChart.h"
 #include "app/ProgramState.h"
 #include "widgets/MenuHelpers.h"
+#include "widgets/PieChart.h"
 #include "widgets/WindowTexts.h"
 
 #include <QButtonGroup>
@@ -63,12 +64,8 @@ TFormFettStapel::TFormFettStapel(ProgramState &programState, QWidget *parent)
     layout->addWidget(ChartFettStapel, 1);
 
     ChartFettCirkel = named(new QChartView(this), "ChartFettCirkel");
-    auto *pie = new QChart;
     FatPieSeries = new QPieSeries;
-    pie->addSeries(FatPieSeries);
-    pie->legend()->hide();
-    pie->setAnimationOptions(QChart::NoAnimation);
-    ChartFettCirkel->setChart(pie);
+    ChartFettCirkel->setChart(NewPieChart(FatPieSeries));
     ChartFettCirkel->setRenderHint(QPainter::Antialiasing);
     layout->addWidget(ChartFettCirkel, 1);
 
@@ -151,8 +148,8 @@ void TFormFettStapel::FatPie()
         slice->setBorderColor(Qt::darkGray);
         slice->setLabel(
             QStringLiteral("%1 %2%").arg(slices[i].label).arg(qRound(slices[i].value * 100 / total)));
-        slice->setLabelVisible(slices[i].value > 0);
     }
+    ShowPieLegend(FatPieSeries);
 }
 
 void TFormFettStapel::OmegaCharts()

@@ -113,6 +113,8 @@ private:
     // The texts of the window's controls from the text table, now and at every language.
     void applyTexts();
     void showEmptyRegisters();
+    // The id of the word the search field shows as the program starts.
+    const char16_t *startWordId() const;
     bool manufacturersEmpty = false;
     bool dabasEmpty = false;
     void showBreakfastCaption();
@@ -147,6 +149,9 @@ public:
     void Skpnamn1Click();
     // Fills the list once as start-up ends: the country box of the country letter is ticked.
     void StartSearchList();
+    // The search list's headers and notices, and the search field's start word while it shows
+    // it, in the language now applied.
+    void showSearchTextsInLanguage();
 
     // What the search field hands to the meal grid: a text holding ":" (a free-text row), and
     // a typed food code (true when it was taken and the search need not run). Set to the meal

@@ -11,6 +11,7 @@
 #include "food/SearchListModel.h"
 #include "widgets/FlowLayout.h"
 #include "widgets/MenuHelpers.h"
+#include "widgets/PieChart.h"
 #include "widgets/Shell.h"
 #include "widgets/StringGrid.h"
 
@@ -50,14 +51,10 @@ QToolButton *modeButton(QWidget *parent, const char *name, QButtonGroup *group, 
 QChartView *pieChart(QWidget *parent, const char *name, const char *seriesName)
 {
     auto *view = named(new QChartView(parent), name);
-    auto *chart = new QChart;
     auto *pie = new QPieSeries;
     pie->setObjectName(QString::fromLatin1(seriesName));
-    chart->addSeries(pie);
-    chart->legend()->hide();
-    chart->setAnimationOptions(QChart::NoAnimation);
-    view->setChart(chart);
-    view->setMinimumSize(150, 220);
+    view->setChart(NewPieChart(pie));
+    view->setMinimumSize(150, 150);
     view->setVisible(false);
     return view;
 }
@@ -139,7 +136,9 @@ void TForm1::buildCalculationControls(QWidget *central, QVBoxLayout *middle, QVB
         MemoStapel->setGeometry(int(plot.right()) - width - 8, int(plot.top()) + 8, width, 70);
     });
 
+    // One pie over the other: each gets the column's whole width, and its legend room beside it.
     auto *pies = new QHBoxLayout;
+    pies->setDirection(QBoxLayout::TopToBottom);
     ChartEnergi = pieChart(central, "ChartEnergi", "PieSeries1");
     ChartEnergiRek = pieChart(central, "ChartEnergiRek", "PieSeries2");
     pies->setSpacing(8);
@@ -424,9 +423,8 @@ void TForm1::fillEnergyPies()
     if (shares[EnergyShare::Alcohol] > 1) {
         QPieSlice *slice = ideal->append(state.texts.text(u"program.PieAlcoholMax"), 5);
         slice->setBrush(Qt::yellow);
-        slice->setLabelVisible(true);
-        slice->setLabelPosition(QPieSlice::LabelInsideHorizontal);
     }
+    ShowPieLegend(ideal);
 }
 
 void TForm1::Button1Click()

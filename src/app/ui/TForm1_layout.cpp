@@ -165,6 +165,7 @@ void TForm1::applyTexts()
         ComboBoxSLVgruppH->setItemText(0, state.texts.text(u"program.FoodGroupsHeading"));
     showEmptyRegisters();
     refreshDaySelector();
+    showSearchTextsInLanguage();
 }
 
 void TForm1::showEmptyRegisters()

@@ -168,9 +168,33 @@ void TForm1::StartSearchList()
     CheckBoxNorsk->setChecked(boxes.norwegian);
     CheckBoxDansk->setChecked(boxes.danish);
     BuildVisibleGroupList();
-    Edit1->setText(state.texts.text(country == u"E" ? u"TForm1.Edit1Find" : u"TForm1.Edit1Search"));
+    Edit1->setText(state.texts.text(startWordId()));
     Edit1->selectAll();
     FillSearchList(QStringLiteral("banan"));
+}
+
+const char16_t *TForm1::startWordId() const
+{
+    return state.app.CountryCode == u"E" ? u"TForm1.Edit1Find" : u"TForm1.Edit1Search";
+}
+
+void TForm1::showSearchTextsInLanguage()
+{
+    constexpr Language languages[] = {Language::Swedish, Language::English, Language::Danish,
+                                      Language::Norwegian};
+    QList<SearchTexts> earlier;
+    bool showsStartWord = false;
+    for (Language language : languages) {
+        earlier << SearchTextsIn(state.texts, language);
+        showsStartWord = showsStartWord || Edit1->text() == state.texts.textAfterApplying(startWordId(), language);
+    }
+    RelabelSearchList(*ListBoxLivsModel, earlier, SearchTextsOf(state.texts));
+    if (showsStartWord) {
+        const bool wholeSelected = Edit1->selectedText() == Edit1->text();
+        Edit1->setText(state.texts.text(startWordId()));
+        if (wholeSelected)
+            Edit1->selectAll();
+    }
 }
 
 int TForm1::FillSearchList(const QString &text)

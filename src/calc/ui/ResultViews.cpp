@@ -3,6 +3,7 @@
 #include "app/ProgramState.h"
 #include "base/NumberText.h"
 #include "calc/Recalculate.h"
+#include "widgets/PieChart.h"
 #include "widgets/StringGrid.h"
 #include "widgets/WindowTexts.h"
 
@@ -241,10 +242,7 @@ TFormEnergiCirkel::TFormEnergiCirkel(const TextTable &texts, QWidget *parent)
     Chart1 = new QChartView(this);
     Chart1->setObjectName(QStringLiteral("Chart1"));
     PieSeries1 = new QPieSeries;
-    auto *chart = new QChart;
-    chart->addSeries(PieSeries1);
-    chart->legend()->hide();
-    Chart1->setChart(chart);
+    Chart1->setChart(NewPieChart(PieSeries1));
     layout->addWidget(Chart1);
     resize(360, 340);
     KeepWindowTexts(this, texts);
@@ -279,13 +277,11 @@ void FillEnergyPie(QPieSeries *pie, const TextTable &texts, float protein, float
             return;
         slice->setBrush(colour);
         slice->setLabel(QStringLiteral("%1 %2%").arg(label).arg(qRound(value)));
-        slice->setLabelVisible(true);
-        slice->setLabelPosition(QPieSlice::LabelInsideHorizontal);
-        slice->setLabelColor(colour == QColor(Qt::yellow) ? Qt::black : Qt::white);
     };
     add(texts.text(u"program.PieProtein"), protein, QColor(0x00, 0x80, 0x00));
     add(texts.text(u"program.PieFat"), fat, Qt::red);
     add(texts.text(u"program.PieCarbohydrate"), carbohydrate, Qt::blue);
     if (alcohol > 1)
         add(texts.text(u"program.PieAlcohol"), alcohol, Qt::yellow);
+    ShowPieLegend(pie);
 }

@@ -1,6 +1,7 @@
 #include "food/ui/TFormVisaNv.h"
 
 #include "widgets/MenuHelpers.h"
+#include "widgets/PieChart.h"
 #include "widgets/WindowTexts.h"
 
 #include <QChart>
@@ -19,10 +20,7 @@ namespace {
 
 QChartView *makePie(QWidget *parent, const char *name)
 {
-    auto *chart = new QChart;
-    chart->legend()->hide();
-    chart->addSeries(new QPieSeries(chart));
-    auto *view = named(new QChartView(chart, parent), name);
+    auto *view = named(new QChartView(NewPieChart(new QPieSeries), parent), name);
     view->setRenderHint(QPainter::Antialiasing);
     view->setMinimumHeight(220);
     return view;
@@ -93,8 +91,8 @@ void TFormVisaNv::drawPie(QChartView *view, const FoodEnergyShareArray &shares) 
     for (const EnergySlice &s : EnergyPieSlices(shares, texts)) {
         auto *slice = series->append(QStringLiteral("%1 %2%").arg(s.label).arg(qRound(s.share)), s.share);
         slice->setColor(QColor(Qt::GlobalColor(s.colour)));
-        slice->setLabelVisible(s.share >= 1.0f); // labels of empty slices would pile up
     }
+    ShowPieLegend(series);
 }
 
 QStringList TFormVisaNv::sliceTexts(QChartView *view)

@@ -9,10 +9,9 @@ NormValueGrid::NormValueGrid(QWidget *parent)
     : StringGrid(Nutrient::Count, 2, parent)
 {
     horizontalHeader()->setDefaultSectionSize(50);
-    horizontalHeader()->setMinimumSectionSize(2);
     // Water and ash are no requirements of the register's foods.
-    setColumnWidth(2, 2);
-    setColumnWidth(3, 2);
+    setColumnHidden(2, true);
+    setColumnHidden(3, true);
     setEditTriggers(QAbstractItemView::AllEditTriggers);
     setFixedHeight(horizontalHeader()->sizeHint().height() + rowHeight(0) + 2 * frameWidth() +
                    horizontalScrollBar()->sizeHint().height() + 4);

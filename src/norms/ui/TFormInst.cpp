@@ -17,7 +17,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -107,6 +109,14 @@ TFormInst::TFormInst(ProgramState &programState, QWidget *parent)
         for (int r = 1; r <= 6; ++r)
             setLabel(StringGridIdeal, r, state.texts.text(QStringLiteral("TFormInst.IdealRow%1").arg(r)));
         filling = false;
+        // The row labels read whole in every language (the headings widen their columns
+        // themselves), and the grids show both columns.
+        for (StringGrid *g : {StringGridMaltider, StringGridIdeal}) {
+            const QAbstractItemView *view = g; // the row labels' width, as any item view tells it
+            g->setColumnWidth(0, std::max(g->columnWidth(0), view->sizeHintForColumn(0)));
+            g->setMinimumWidth(std::max(260, g->columnWidth(0) + g->columnWidth(1) + 2 * g->frameWidth() +
+                                                 g->verticalScrollBar()->sizeHint().width()));
+        }
     });
 }
 

@@ -10,6 +10,7 @@
 #include "norms/ui/NormValueGrid.h"
 #include "widgets/Dialogs.h"
 #include "widgets/EditLock.h"
+#include "widgets/GridHeadings.h"
 #include "widgets/Shell.h"
 #include "widgets/WindowTexts.h"
 
@@ -137,6 +138,7 @@ TFormKgKroppsvikt::TFormKgKroppsvikt(ProgramState &programState, Shell &mainShel
             if (i > 6)
                 titles.append(state.catalogue.DisplayName[Nutrient::First + i]);
         DBGridKg->setHorizontalHeaderLabels(titles);
+        WidenColumnsToHeadings(DBGridKg);
         const StandardNormRow *chosen = FindStandardRow(perKgRows, chosenNumber);
         ButtonAktivera->setText(chosen ? PerKgButtonCaption(*chosen)
                                        : state.texts.text(u"TFormKgKroppsvikt.ButtonAktivera"));

@@ -7,6 +7,7 @@
 #include "norms/ui/ChooseByName.h"
 #include "widgets/Dialogs.h"
 #include "widgets/EditLock.h"
+#include "widgets/GridHeadings.h"
 #include "widgets/WindowTexts.h"
 
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -50,6 +52,39 @@ QString columnTitle(const TextTable &texts, int valueIndex)
 QString valueText(float v)
 {
     return QString::number(double(v), 'g', 7);
+}
+
+// The text id of a delivered norm's name, when `stored` is one the user has not renamed.
+QString deliveredNameId(const TextTable &texts, const QString &stored)
+{
+    for (int n = 1; n < 100; ++n) {
+        const QString id = QStringLiteral("TFormNorm.DeliveredName%1").arg(n);
+        if (texts.contains(id) && texts.textAfterApplying(id, Language::Swedish) == stored)
+            return id;
+    }
+    return {};
+}
+
+// A norm's name as the grid shows it: a delivered name in the user's language, any other as the
+// table holds it. Only the display changes; the table keeps the name it has.
+QString shownName(const TextTable &texts, const QString &stored)
+{
+    const QString id = deliveredNameId(texts, stored);
+    return id.isEmpty() ? stored : texts.text(id);
+}
+
+// Whether the grid's `shown` name is `stored` as some language shows it, that is, not edited.
+bool showsStoredName(const TextTable &texts, const QString &stored, const QString &shown)
+{
+    if (shown == stored)
+        return true;
+    const QString id = deliveredNameId(texts, stored);
+    if (id.isEmpty())
+        return false;
+    for (Language l : {Language::Swedish, Language::English, Language::Danish, Language::Norwegian})
+        if (texts.textAfterApplying(id, l) == shown)
+            return true;
+    return false;
 }
 
 } // namespace
@@ -112,6 +147,8 @@ TFormNorm::TFormNorm(ProgramState &programState, QWidget *parent)
         for (int i : shownValueIndexes())
             titles.append(columnTitle(state.texts, i));
         DBGridNorm->setHorizontalHeaderLabels(titles);
+        WidenColumnsToHeadings(DBGridNorm);
+        showNames();
     });
 }
 
@@ -149,12 +186,31 @@ void TFormNorm::fillGrid()
         const bool isNew = r >= tableRows.size();
         const StandardNormRow row = isNew ? StandardNormRow{} : tableRows[r];
         DBGridNorm->setItem(r, 0, new QTableWidgetItem(isNew ? QString() : QString::number(row.number)));
-        DBGridNorm->setItem(r, 1, new QTableWidgetItem(row.name));
+        DBGridNorm->setItem(r, 1, new QTableWidgetItem(shownName(state.texts, row.name)));
         for (int c = 0; c < values.size(); ++c)
             DBGridNorm->setItem(r, 2 + c,
                                 new QTableWidgetItem(isNew ? QString() : valueText(row.values[values[c]])));
     }
     filling = false;
+    fitNameColumn();
+}
+
+void TFormNorm::showNames()
+{
+    // Filling: the new texts are no edits of the user's. A row being edited keeps what it shows.
+    filling = true;
+    for (int r = 0; r < std::min(int(tableRows.size()), DBGridNorm->rowCount()); ++r)
+        if (QTableWidgetItem *item = DBGridNorm->item(r, 1); item && r != dirtyRow)
+            item->setText(shownName(state.texts, tableRows[r].name));
+    filling = false;
+    fitNameColumn();
+}
+
+void TFormNorm::fitNameColumn()
+{
+    // The names read whole in every language.
+    const QAbstractItemView *view = DBGridNorm;
+    DBGridNorm->setColumnWidth(1, std::max(120, view->sizeHintForColumn(1)));
 }
 
 StandardNormRow TFormNorm::rowFromGrid(int gridRow) const
@@ -164,7 +220,9 @@ StandardNormRow TFormNorm::rowFromGrid(int gridRow) const
         return DBGridNorm->item(gridRow, c) ? DBGridNorm->item(gridRow, c)->text() : QString();
     };
     row.number = text(0).trimmed().toInt();
-    row.name = text(1).left(100);
+    // A name shown in the user's language is stored as the table has it, never as shown.
+    if (!showsStoredName(state.texts, row.name, text(1)))
+        row.name = text(1).left(100);
     const QList<int> values = shownValueIndexes();
     for (int c = 0; c < values.size(); ++c)
         row.values[values[c]] = TextToNumber(text(2 + c));

@@ -53,6 +53,9 @@ protected:
 
 private:
     void fillGrid();
+    // The names of the grid's norms in the language now applied.
+    void showNames();
+    void fitNameColumn();
     StandardNormRow rowFromGrid(int gridRow) const;
     // Writes the edited row when the cursor has left it, as the note tells the user.
     void commitRow(int gridRow);

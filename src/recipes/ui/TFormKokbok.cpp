@@ -11,6 +11,7 @@
 #include "recipes/ui/TFormRecept.h"
 #include "recipes/ui/TFormReceptTabStor.h"
 #include "widgets/Dialogs.h"
+#include "widgets/GridHeadings.h"
 #include "widgets/MenuHelpers.h"
 #include "widgets/Shell.h"
 #include "widgets/StringGrid.h"
@@ -246,12 +247,14 @@ void TFormKokbok::connectControls()
 void TFormKokbok::applyTexts()
 {
     if (Table) {
+        QStringList headings;
         for (int c = 0; c < 3; ++c)
-            Table->setHeaderData(c, Qt::Horizontal,
-                                 state.texts.text(QStringLiteral("TFormKokbok.Heading%1").arg(c + 1)));
+            headings << state.texts.text(QStringLiteral("TFormKokbok.Heading%1").arg(c + 1));
+        Table->setHeadings(headings);
     }
     StringGrid1->setHorizontalHeaderLabels({state.texts.text(u"TFormKokbok.NutrientHeading"), QString(),
                                             state.texts.text(u"TFormKokbok.NutrientSum")});
+    WidenColumnsToHeadings(StringGrid1);
     updateGramTotals();
 }
 

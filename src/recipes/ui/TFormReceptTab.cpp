@@ -4,6 +4,7 @@
 #include "recipes/RecipeBrowse.h"
 #include "recipes/ui/RecipeCommands.h"
 #include "widgets/Dialogs.h"
+#include "widgets/GridHeadings.h"
 #include "widgets/MenuHelpers.h"
 #include "widgets/WindowTexts.h"
 
@@ -90,8 +91,11 @@ void TFormReceptTab::applyHeadings()
                                     : QStringList{QStringLiteral("TFormReceptTab.HeadingRubrik"),
                                                   QStringLiteral("TFormReceptTab.HeadingGrupp1"),
                                                   QStringLiteral("TFormReceptTab.HeadingGrupp2")};
-    for (int c = 0; c < 3; ++c)
-        Table->setHeaderData(c, Qt::Horizontal, state.texts.text(ids[c]));
+    QStringList headings;
+    for (const QString &id : ids)
+        headings << state.texts.text(id);
+    Table->setHeadings(headings);
+    WidenColumnsToHeadings(DBGrid1);
 }
 
 void TFormReceptTab::showEvent(QShowEvent *event)

@@ -44,9 +44,10 @@ void TFormReceptTabStor::applyHeadings()
 {
     if (!Table)
         return;
+    QStringList headings;
     for (int c = 0; c < 3; ++c)
-        Table->setHeaderData(c, Qt::Horizontal,
-                             state.texts.text(QStringLiteral("TFormReceptTabStor.Heading%1").arg(c + 1)));
+        headings << state.texts.text(QStringLiteral("TFormReceptTabStor.Heading%1").arg(c + 1));
+    Table->setHeadings(headings);
 }
 
 void TFormReceptTabStor::RefreshTable()

@@ -5,6 +5,7 @@
 #include "registers/RegisterTableModel.h"
 #include "registers/ui/BrowserColumns.h"
 #include "widgets/Dialogs.h"
+#include "widgets/GridHeadings.h"
 #include "widgets/WindowTexts.h"
 
 #include <QAction>
@@ -215,6 +216,8 @@ void RegisterBrowser::fitColumnsToTitles()
         const QString title = tableModel->headerData(c, Qt::Horizontal).toString();
         DBGrid1->setColumnWidth(c, std::max(c == 1 ? 260 : 60, metrics.horizontalAdvance(title) + 16));
     }
+    // The header's own measure (a heading is drawn bold when its column is current).
+    WidenColumnsToHeadings(DBGrid1);
 }
 
 namespace {
