@@ -265,7 +265,7 @@ private slots:
 
         // A duplicate code.
         typeInto(w, row, 0, QStringLiteral("1"), row + 1);
-        QVERIFY2(Dialogs::lastMessage().contains(QStringLiteral("UNIQUE constraint failed")),
+        QVERIFY2(Dialogs::lastMessage().contains(p.state.texts.text(u"program.SqlDuplicate")),
                  qPrintable(Dialogs::lastMessage()));
         QCOMPARE(w->model()->codeAt(row), Banana);
         QCOMPARE(p.food(Banana).name, QStringLiteral("Banan"));
