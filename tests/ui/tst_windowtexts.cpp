@@ -10,6 +10,7 @@
 #include "app/ui/TFormLadda.h"
 #include "support/EveryWindow.h"
 #include "support/Screenshot.h"
+#include "support/StartedMainWindow.h"
 #include "support/TestSupport.h"
 #include "support/WindowTestScope.h"
 #include "widgets/Dialogs.h"
@@ -193,13 +194,9 @@ private slots:
         TemporaryProgramFolder folder;
         ProgramState state;
         TForm1 w(state);
-        const Status started = w.FormCreate(folder.path());
-        QVERIFY2(started.ok, qPrintable(started.message));
-        state.app.StartingUp = false;
+        QVERIFY(startMainWindow(w, state, folder.path(), MainWindowShown::Exposed));
         auto *help = w.findChild<HelpCommands *>(QStringLiteral("HelpCommands"));
         help->openUrl = [](const QUrl &) { return true; };
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
         // The main window as a user first sees it, in every language: the manual's pictures. The
         // commands below leave lists and windows over it.
         if (qEnvironmentVariableIsSet("VELMORA_SCREENSHOTS")) {
