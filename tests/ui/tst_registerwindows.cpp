@@ -274,7 +274,8 @@ private slots:
 
         // A text in a number field.
         typeInto(w, row, Fat - 1, QStringLiteral("lite"), row + 1);
-        QVERIFY2(Dialogs::lastMessage().contains(QStringLiteral("REAL")), qPrintable(Dialogs::lastMessage()));
+        QVERIFY2(Dialogs::lastMessage().contains(p.state.texts.text(u"program.SqlWrongKind")),
+                 qPrintable(Dialogs::lastMessage()));
         QCOMPARE(p.food(Banana).nutrients[Nutrient::index(Protein)], 2.5f);
 
         w->goToRow(row);
