@@ -1,6 +1,7 @@
 #include "analyses/TopList.h"
 
 #include "base/NumberText.h"
+#include "base/SqlFailure.h"
 #include "food/FoodRegisters.h"
 #include "food/RegisterChanges.h"
 #include "food/RegisterLayout.h"
@@ -130,14 +131,12 @@ Result<std::vector<Food>> ReadFoods(const QSqlDatabase &db, const QString &table
                                  RegisterLayout::quoted(RegisterLayout::field(kind, nutrient).name),
                                  RegisterChanges::rowsSource(db, table));
     if (!query.prepare(sql) || !query.exec())
-        return R::failure(
-            QStringLiteral("Kan ej läsa registret %1: %2").arg(table, query.lastError().text()));
+        return R::failure(Sql::readFailure(query, table).message);
     std::vector<Food> foods;
     while (query.next())
         foods.push_back({query.value(0).toString(), numberOf(query.value(1)), numberOf(query.value(2))});
     if (query.lastError().isValid())
-        return R::failure(
-            QStringLiteral("Kan ej läsa hela registret %1: %2").arg(table, query.lastError().text()));
+        return R::failure(Sql::readFailure(query, table).message);
     return R::success(std::move(foods));
 }
 

@@ -1,37 +1,27 @@
 #include "base/Sql.h"
 
+#include "base/SqlFailure.h"
+
 #include <QSqlError>
 #include <QUuid>
 
 namespace Sql {
 
-namespace {
-
-QString errorText(const QSqlError &e)
-{
-    QString t = e.databaseText();
-    if (t.isEmpty())
-        t = e.text();
-    return t;
-}
-
-} // namespace
-
-Status exec(QSqlQuery &query, const QString &sql, const QVariantList &values)
+Status exec(QSqlQuery &query, const QString &sql, const QVariantList &values, const QString &file)
 {
     if (!query.prepare(sql))
-        return Status::failure(QStringLiteral("%1 (%2)").arg(errorText(query.lastError()), sql.left(200)));
+        return failure(query.driver(), query.lastError(), sql, file);
     for (int i = 0; i < values.size(); ++i)
         query.bindValue(i, values[i]);
     if (!query.exec())
-        return Status::failure(QStringLiteral("%1 (%2)").arg(errorText(query.lastError()), sql.left(200)));
+        return failure(query.driver(), query.lastError(), sql, file);
     return Status::success();
 }
 
-Status exec(const QSqlDatabase &db, const QString &sql, const QVariantList &values)
+Status exec(const QSqlDatabase &db, const QString &sql, const QVariantList &values, const QString &file)
 {
     QSqlQuery q(db);
-    return exec(q, sql, values);
+    return exec(q, sql, values, file);
 }
 
 Result<QVariant> scalar(const QSqlDatabase &db, const QString &sql, const QVariantList &values)
@@ -42,8 +32,10 @@ Result<QVariant> scalar(const QSqlDatabase &db, const QString &sql, const QVaria
         return Result<QVariant>::failure(s.message);
     if (!q.next()) {
         if (q.lastError().isValid())
-            return Result<QVariant>::failure(errorText(q.lastError()));
-        return Result<QVariant>::failure(QStringLiteral("Inget svar på: %1").arg(sql.left(200)));
+            return Result<QVariant>::failure(failure(q.driver(), q.lastError(), sql).message);
+        return Result<QVariant>::failure(
+            failure(q.driver(), QSqlError(QStringLiteral("no row"), {}, QSqlError::UnknownError), sql)
+                .message);
     }
     return Result<QVariant>::success(q.value(0));
 }
@@ -62,7 +54,7 @@ ScopedConnection::ScopedConnection(const QString &path)
     db.setDatabaseName(path);
     opened = db.open();
     if (!opened)
-        openError = errorText(db.lastError());
+        openError = reasonInWords(db.lastError());
 }
 
 ScopedConnection::~ScopedConnection()

@@ -7,12 +7,15 @@
 #include <QString>
 #include <QVariant>
 
-// Checked SQL on a connection: every prepare and exec reports the database's error text.
+// Checked SQL on a connection: every prepare and exec that fails says why, in the user's words.
 namespace Sql {
 
-// Prepares and runs one statement with positional values.
-Status exec(QSqlQuery &query, const QString &sql, const QVariantList &values = {});
-Status exec(const QSqlDatabase &db, const QString &sql, const QVariantList &values = {});
+// Prepares and runs one statement with positional values. A failure is told as SqlFailure.h
+// tells it, naming `file` (the file of the table the statement works on, when the connection
+// has several), else the connection's own file.
+Status exec(QSqlQuery &query, const QString &sql, const QVariantList &values = {}, const QString &file = {});
+Status exec(const QSqlDatabase &db, const QString &sql, const QVariantList &values = {},
+            const QString &file = {});
 
 // The first column of the first row, or a failure (also when there is no row).
 Result<QVariant> scalar(const QSqlDatabase &db, const QString &sql, const QVariantList &values = {});

@@ -1,5 +1,7 @@
 #include "base/SqlTable.h"
 
+#include "base/SqlFailure.h"
+
 #include <QSqlError>
 #include <QSqlRecord>
 
@@ -52,6 +54,7 @@ Status SqlTable::open()
     }
     if (columns.isEmpty())
         return Status::failure(QStringLiteral("Tabellen %1 finns inte").arg(table));
+    file = Sql::fileOfTable(db, table);
 
     // Every index with its key columns and collations; the primary key's is slot 0.
     IndexInfo primary;
@@ -183,14 +186,13 @@ void SqlTable::clearRow()
 Status SqlTable::loadFrom(QSqlQuery &query)
 {
     if (!query.next()) {
-        const bool failed = query.lastError().isValid();
-        const QString message = query.lastError().databaseText();
+        const Status read = query.lastError().isValid()
+                                ? Sql::failure(query.driver(), query.lastError(), query.lastQuery(), file)
+                                : Status::success();
         query.finish();
         walking = false;
         atEnd = true; // the last row stays readable, as at the end of a walk
-        if (failed)
-            return Status::failure(QStringLiteral("Kan ej läsa tabellen %1: %2").arg(table, message));
-        return Status::success();
+        return read;
     }
     rowid = query.value(0).toLongLong();
     for (int i = 0; i < columns.size(); ++i)
@@ -216,14 +218,14 @@ Result<bool> SqlTable::findKey(const QVariant &key)
         const QString sql =
             QStringLiteral("%1 WHERE %2 = ? ORDER BY %3 LIMIT 1").arg(selectList(), keyTerm(0), orderBy());
         if (!keyQuery.prepare(sql))
-            return Result<bool>::failure(QStringLiteral("Kan ej söka i tabellen %1: %2")
-                                             .arg(table, keyQuery.lastError().databaseText()));
+            return Result<bool>::failure(
+                Sql::failure(keyQuery.driver(), keyQuery.lastError(), sql, file).message);
         keyQueryReady = true;
     }
     keyQuery.bindValue(0, key);
     if (!keyQuery.exec())
         return Result<bool>::failure(
-            QStringLiteral("Kan ej söka i tabellen %1: %2").arg(table, keyQuery.lastError().databaseText()));
+            Sql::failure(keyQuery.driver(), keyQuery.lastError(), keyQuery.lastQuery(), file).message);
     clearRow();
     if (Status s = loadFrom(keyQuery); !s)
         return Result<bool>::failure(s.message);
@@ -243,7 +245,7 @@ Status SqlTable::findNearest(const QVariant &key)
     walk.setForwardOnly(true);
     const QString sql =
         QStringLiteral("%1 WHERE %2 >= ? ORDER BY %3").arg(selectList(), keyTerm(0), orderBy());
-    if (Status s = Sql::exec(walk, sql, {key}); !s)
+    if (Status s = Sql::exec(walk, sql, {key}, file); !s)
         return s;
     walking = true;
     walkGeneration = generation;
@@ -259,7 +261,8 @@ Status SqlTable::first()
         return s;
     walk = QSqlQuery(db);
     walk.setForwardOnly(true);
-    if (Status s = Sql::exec(walk, QStringLiteral("%1 ORDER BY %2").arg(selectList(), orderBy())); !s)
+    if (Status s = Sql::exec(walk, QStringLiteral("%1 ORDER BY %2").arg(selectList(), orderBy()), {}, file);
+        !s)
         return s;
     walking = true;
     walkGeneration = generation;
@@ -317,7 +320,7 @@ Status SqlTable::seekAfterCurrent()
     walk.setForwardOnly(true);
     const QString sql = QStringLiteral("%1 WHERE %2 ORDER BY %3")
                             .arg(selectList(), alternatives.join(QStringLiteral(" OR ")), orderBy());
-    if (Status s = Sql::exec(walk, sql, values); !s)
+    if (Status s = Sql::exec(walk, sql, values, file); !s)
         return s;
     walking = true;
     walkGeneration = generation;
@@ -397,7 +400,7 @@ Status SqlTable::reloadRow(qint64 id)
 {
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (Status s = Sql::exec(q, selectList() + QStringLiteral(" WHERE rowid = ?"), {id}); !s)
+    if (Status s = Sql::exec(q, selectList() + QStringLiteral(" WHERE rowid = ?"), {id}, file); !s)
         return s;
     clearRow();
     return loadFrom(q);
@@ -425,9 +428,8 @@ Status SqlTable::post()
             values.append(rowid);
             const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
                                     .arg(Sql::quoted(table), sets.join(QStringLiteral(", ")));
-            if (Status s = Sql::exec(q, sql, values); !s)
-                return Status::failure(
-                    QStringLiteral("Kan ej spara i tabellen %1: %2").arg(table, s.message));
+            if (Status s = Sql::exec(q, sql, values, file); !s)
+                return s;
         }
     } else {
         QString sql;
@@ -441,8 +443,8 @@ Status SqlTable::post()
                       .arg(Sql::quoted(table), names.join(QStringLiteral(", ")),
                            marks.join(QStringLiteral(", ")));
         }
-        if (Status s = Sql::exec(q, sql, values); !s)
-            return Status::failure(QStringLiteral("Kan ej spara i tabellen %1: %2").arg(table, s.message));
+        if (Status s = Sql::exec(q, sql, values, file); !s)
+            return s;
         id = q.lastInsertId().toLongLong();
     }
     editState = State::Browse;
@@ -467,11 +469,10 @@ Status SqlTable::remove()
     cancel();
     if (!opened || !rowLoaded)
         return Status::failure(QStringLiteral("Ingen rad att ta bort i tabellen %1").arg(table));
-    if (Status s =
-            Sql::exec(db, QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(Sql::quoted(table)), {rowid});
+    if (Status s = Sql::exec(db, QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(Sql::quoted(table)),
+                             {rowid}, file);
         !s)
-        return Status::failure(
-            QStringLiteral("Kan ej ta bort raden i tabellen %1: %2").arg(table, s.message));
+        return s;
     ++generation;
     // The deleted row's key still lies in the buffer: the next row is the one after it.
     Status s = seekAfterCurrent();

@@ -105,6 +105,7 @@ private:
 
     QSqlDatabase db;
     QString table;
+    QString file; // the file that holds the table, named when a statement on it fails
     bool opened = false;
     QStringList columns;
     QList<IndexInfo> indexes; // slot 0: the primary key

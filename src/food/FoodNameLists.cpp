@@ -1,5 +1,6 @@
 #include "food/FoodNameLists.h"
 
+#include "base/SqlFailure.h"
 #include "food/FoldedText.h"
 #include "food/FoodGroups.h"
 #include "food/FoodRegisters.h"
@@ -100,14 +101,8 @@ NameListLoad LoadFoodNameList(QSqlDatabase &db, const QString &table, bool keepG
     const QString sql =
         QStringLiteral("SELECT Kod, Livsmedel, Portionsstorlek, Enhet, Grupp1, Grupp2 FROM %1")
             .arg(RegisterChanges::rowsSource(db, table));
-    if (!query.prepare(sql)) {
-        load.status = Status::failure(
-            QStringLiteral("Kan ej läsa registret %1: %2").arg(table, query.lastError().text()));
-        return load;
-    }
-    if (!query.exec()) {
-        load.status = Status::failure(
-            QStringLiteral("Kan ej läsa registret %1: %2").arg(table, query.lastError().text()));
+    if (!query.prepare(sql) || !query.exec()) {
+        load.status = Sql::readFailure(query, table);
         return load;
     }
     while (query.next()) {
@@ -127,8 +122,7 @@ NameListLoad LoadFoodNameList(QSqlDatabase &db, const QString &table, bool keepG
     }
     // A walk that ends early keeps what was read, and says so.
     if (query.lastError().isValid())
-        load.status = Status::failure(
-            QStringLiteral("Kan ej läsa hela registret %1: %2").arg(table, query.lastError().text()));
+        load.status = Sql::readFailure(query, table);
     SortByName(load.list);
     return load;
 }
@@ -145,8 +139,7 @@ NameListLoad loadRecipeNameList(QSqlDatabase &db, const QString &table, QStringV
         QStringLiteral("SELECT Rubrik, GrundPort FROM \"%1\" ORDER BY Rubrik COLLATE SWEDISH, rowid")
             .arg(table);
     if (!query.prepare(sql) || !query.exec()) {
-        load.status = Status::failure(
-            QStringLiteral("Kan ej läsa receptregistret %1: %2").arg(table, query.lastError().text()));
+        load.status = Sql::readFailure(query, table);
         return load;
     }
     while (query.next()) {
@@ -158,8 +151,7 @@ NameListLoad loadRecipeNameList(QSqlDatabase &db, const QString &table, QStringV
         load.list.entries.push_back(std::move(e));
     }
     if (query.lastError().isValid())
-        load.status = Status::failure(
-            QStringLiteral("Kan ej läsa hela receptregistret %1: %2").arg(table, query.lastError().text()));
+        load.status = Sql::readFailure(query, table);
     return load;
 }
 

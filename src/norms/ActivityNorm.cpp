@@ -112,31 +112,11 @@ QString InstallActivityNorm(const ActivityInputs &inputs, const ActivityResult &
         ChooseNormNumber(BandTable::Activity, inputs.sex, RoundAge(TextToNumber(inputs.age)));
     if (!band.note.isEmpty())
         notes.append(band.note);
-    if (const StandardNormRow *row = FindStandardRow(standardRows, band.number)) {
-        norm.SelectedStandardNorm.number = row->number;
-        norm.SelectedStandardNorm.name = row->name.left(80);
-        for (int i = 0; i <= 50; ++i) {
-            norm.SelectedStandardNorm.values[i] = row->values[i];
-            norm.values[i] = row->values[i];
-        }
-    } else {
-        notes.append(QStringLiteral("Norm nr %1 finns inte i normtabellen: dess värden är inte hämtade.")
-                         .arg(band.number));
-    }
-    const auto &ideal = settings.IdealEnergyDistribution;
-    const float e = result.dayEnergyTotal * 4.184f;
-    NutrientVector &v = norm.values;
-    v[Nutrient::index(Nutrient::EnergyKcal)] = result.dayEnergyTotal;
-    v[Nutrient::index(Nutrient::EnergyKJ)] = e;
-    v[Nutrient::index(Nutrient::Protein)] = ideal[0] * e / 1700.0f;
-    v[Nutrient::index(Nutrient::Fat)] = ideal[1] * e / 3700.0f;
-    v[Nutrient::index(Nutrient::Carbohydrate)] = ideal[2] * e / 1700.0f;
-    v[Nutrient::index(Nutrient::Saturated)] = ideal[5] * e / 3700.0f;
-    v[Nutrient::index(Nutrient::Monounsaturated)] = ideal[3] * e / 3700.0f;
-    v[Nutrient::index(Nutrient::Polyunsaturated)] = ideal[4] * e / 3700.0f;
-    norm.NormCaption = SexText(inputs.sex) + inputs.age + QStringLiteral(" år, ") + inputs.weight +
-                       QStringLiteral(" kg.  ") + QString::number(double(result.dayEnergyTotal), 'f', 0) +
-                       QStringLiteral(" kcal/dag");
+    if (const QString note =
+            BuildEnergyNorm(norm, standardRows, band.number, result.dayEnergyTotal,
+                            settings.IdealEnergyDistribution, inputs.sex, inputs.age, inputs.weight);
+        !note.isEmpty())
+        notes.append(note);
     norm.NormKind = QStringLiteral("aktivnorm");
     return notes.join(u'\n');
 }

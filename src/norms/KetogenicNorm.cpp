@@ -71,14 +71,8 @@ BuilderOutcome ComputeKetogenic(KetoInputs &inputs, NormBuilderState &builders,
     builders.SexText = SexText(inputs.sex);
     const BandChoice band = ChooseNormNumber(BandTable::Ketogenic, inputs.sex, age);
     out.addNote(band.note);
-    NutrientVector &preview = builders.OwnNormPreview;
-    out.addNote(TakeStandardValues(standardRows, band.number, preview, 0, 50));
-    preview[Nutrient::index(Nutrient::EnergyKcal)] = r.perDay[0];
-    preview[Nutrient::index(Nutrient::EnergyKJ)] = r.perDay[0] * 4.184f;
-    preview[Nutrient::index(Nutrient::Protein)] = r.perDay[2];
-    preview[Nutrient::index(Nutrient::Fat)] = r.perDay[1];
-    preview[Nutrient::index(Nutrient::Carbohydrate)] = r.perDay[3];
-    FillNormCells(inputs.cells, catalogue, preview);
+    const EnergyGivers givers{r.perDay[0], r.perDay[2], r.perDay[1], r.perDay[3]};
+    out.addNote(FillNormPreview(builders, standardRows, band.number, givers, inputs.cells, catalogue));
     if (result)
         *result = r;
     return out;

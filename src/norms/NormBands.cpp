@@ -69,6 +69,15 @@ BandChoice ChooseNormNumber(BandTable table, Sex sex, int age)
                 .arg(nearest.to)};
 }
 
+namespace {
+
+QString missingRowNote(int number)
+{
+    return QStringLiteral("Norm nr %1 finns inte i normtabellen: dess värden är inte hämtade.").arg(number);
+}
+
+} // namespace
+
 const StandardNormRow *FindStandardRow(const QList<StandardNormRow> &rows, int number)
 {
     for (const StandardNormRow &row : rows)
@@ -82,11 +91,56 @@ QString TakeStandardValues(const QList<StandardNormRow> &rows, int number, Nutri
 {
     const StandardNormRow *row = FindStandardRow(rows, number);
     if (!row)
-        return QStringLiteral("Norm nr %1 finns inte i normtabellen: dess värden är inte hämtade.")
-            .arg(number);
+        return missingRowNote(number);
     for (int i = first; i <= last; ++i)
         into[i] = row->values[i];
     return {};
+}
+
+QString FillNormPreview(NormBuilderState &builders, const QList<StandardNormRow> &rows, int number,
+                        const std::optional<EnergyGivers> &givers, NormGridRow &cells,
+                        const NutrientCatalogue &catalogue)
+{
+    NutrientVector &preview = builders.OwnNormPreview;
+    const QString note = TakeStandardValues(rows, number, preview, 0, 50);
+    if (givers) {
+        preview[Nutrient::index(Nutrient::EnergyKcal)] = givers->kcal;
+        preview[Nutrient::index(Nutrient::EnergyKJ)] = givers->kcal * 4.184f;
+        preview[Nutrient::index(Nutrient::Protein)] = givers->protein;
+        preview[Nutrient::index(Nutrient::Fat)] = givers->fat;
+        preview[Nutrient::index(Nutrient::Carbohydrate)] = givers->carbohydrate;
+    }
+    FillNormCells(cells, catalogue, preview);
+    return note;
+}
+
+QString BuildEnergyNorm(ActiveNorm &norm, const QList<StandardNormRow> &rows, int number, float kcal,
+                        const std::array<float, 6> &ideal, Sex sex, const QString &age, const QString &weight)
+{
+    QString note;
+    if (const StandardNormRow *row = FindStandardRow(rows, number)) {
+        norm.SelectedStandardNorm.number = row->number;
+        norm.SelectedStandardNorm.name = row->name.left(80);
+        for (int i = 0; i <= 50; ++i) {
+            norm.SelectedStandardNorm.values[i] = row->values[i];
+            norm.values[i] = row->values[i];
+        }
+    } else {
+        note = missingRowNote(number);
+    }
+    const float kj = kcal * 4.184f;
+    NutrientVector &v = norm.values;
+    v[Nutrient::index(Nutrient::EnergyKcal)] = kcal;
+    v[Nutrient::index(Nutrient::EnergyKJ)] = kj;
+    v[Nutrient::index(Nutrient::Protein)] = ideal[0] * kj / 1700.0f;
+    v[Nutrient::index(Nutrient::Fat)] = ideal[1] * kj / 3700.0f;
+    v[Nutrient::index(Nutrient::Carbohydrate)] = ideal[2] * kj / 1700.0f;
+    v[Nutrient::index(Nutrient::Saturated)] = ideal[5] * kj / 3700.0f;
+    v[Nutrient::index(Nutrient::Monounsaturated)] = ideal[3] * kj / 3700.0f;
+    v[Nutrient::index(Nutrient::Polyunsaturated)] = ideal[4] * kj / 3700.0f;
+    norm.NormCaption = SexText(sex) + age + QStringLiteral(" år, ") + weight + QStringLiteral(" kg.  ") +
+                       QString::number(double(kcal), 'f', 0) + QStringLiteral(" kcal/dag");
+    return note;
 }
 
 int RoundAge(float age)

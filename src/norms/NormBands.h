@@ -6,6 +6,8 @@
 
 #include <QList>
 #include <QString>
+#include <array>
+#include <optional>
 
 // Which standard norm row (`normer`) a derived norm builds on, by sex and whole years of age.
 // Each builder has its own table of age bands; an age outside them takes the nearest band and
@@ -44,6 +46,31 @@ const StandardNormRow *FindStandardRow(const QList<StandardNormRow> &rows, int n
 // were), else an empty text.
 QString TakeStandardValues(const QList<StandardNormRow> &rows, int number, NutrientVector &into, int first,
                            int last);
+
+// The energy per day of a norm being built and the grams of its energy givers.
+struct EnergyGivers {
+    float kcal = 0;
+    float protein = 0;
+    float fat = 0;
+    float carbohydrate = 0;
+};
+
+// The day norm a builder shows before it is installed: the standard row with that number gives
+// the values at indices 0 to 50 of the builders' OwnNormPreview, `givers` (when given) the energy
+// (kcal and kJ) and the energy givers, and the preview fills the norm grid row. Returns the
+// note of TakeStandardValues.
+QString FillNormPreview(NormBuilderState &builders, const QList<StandardNormRow> &rows, int number,
+                        const std::optional<EnergyGivers> &givers, NormGridRow &cells,
+                        const NutrientCatalogue &catalogue);
+
+// A norm built on a person's energy per day (the activities, the personal norm): the standard row
+// with that number becomes the SelectedStandardNorm and gives the values at indices 0 to 50; the
+// energy, protein, fat, carbohydrate and the three kinds of fat follow `kcal` and the ideal energy
+// distribution; the caption names the person ("Kvinna 45 år, 70 kg.  2100 kcal/dag"). Returns a
+// note when the table has no such row (its values then stay as they were), else an empty text.
+QString BuildEnergyNorm(ActiveNorm &norm, const QList<StandardNormRow> &rows, int number, float kcal,
+                        const std::array<float, 6> &ideal, Sex sex, const QString &age,
+                        const QString &weight);
 
 // Age rounded to whole years as the activity window does (halves to the even number).
 int RoundAge(float age);

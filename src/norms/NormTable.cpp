@@ -3,6 +3,7 @@
 #include "base/CoreText.h"
 #include "base/DatabaseFile.h"
 #include "base/Sql.h"
+#include "base/SqlFailure.h"
 #include "base/SqlSavepoint.h"
 #include "base/WriteFailure.h"
 
@@ -29,8 +30,7 @@ Status insertRow(QSqlQuery &insert, const StandardNormRow &row)
     for (int i = 0; i < Nutrient::Count; ++i)
         insert.bindValue(2 + i, double(row.values[i]));
     if (!insert.exec())
-        return Status::failure(
-            QStringLiteral("Normtabellen: rad %1: %2").arg(row.number).arg(insert.lastError().text()));
+        return Sql::failure(insert.driver(), insert.lastError(), insert.lastQuery());
     return Status::success();
 }
 
@@ -173,15 +173,15 @@ Status create(const QString &databasePath, const QList<StandardNormRow> &rows, c
             !s)
             return inTable(s);
         if (!db.transaction())
-            return Status::failure(QStringLiteral("Normtabellen: %1").arg(db.lastError().text()));
+            return Sql::failure(db.driver(), db.lastError(), QStringLiteral("COMMIT"));
         QSqlQuery insert(db);
         if (!insert.prepare(insertSql(table)))
-            return Status::failure(QStringLiteral("Normtabellen: %1").arg(insert.lastError().text()));
+            return Sql::failure(insert.driver(), insert.lastError(), insert.lastQuery());
         for (const StandardNormRow &row : rows)
             if (Status s = insertRow(insert, row); !s)
                 return s;
         if (!db.commit())
-            return Status::failure(QStringLiteral("Normtabellen: %1").arg(db.lastError().text()));
+            return Sql::failure(db.driver(), db.lastError(), QStringLiteral("COMMIT"));
     }
     QFile::remove(databasePath);
     if (!QFile::rename(temporary, databasePath))
@@ -217,7 +217,7 @@ Result<QList<StandardNormRow>> load(const QString &databasePath, const QString &
         rows.append(row);
     }
     if (q.lastError().isValid())
-        return R::failure(QStringLiteral("Normtabellen: %1").arg(q.lastError().text()));
+        return R::failure(Sql::failure(q.driver(), q.lastError(), q.lastQuery()).message);
     return R::success(rows);
 }
 
@@ -228,7 +228,7 @@ Status store(const QString &databasePath, const StandardNormRow &row, const QStr
         return Status::failure(QStringLiteral("Kan ej öppna %1: %2").arg(databasePath, c.error()));
     QSqlQuery insert(c.database());
     if (!insert.prepare(insertSql(table)))
-        return Status::failure(QStringLiteral("Normtabellen: %1").arg(insert.lastError().text()));
+        return Sql::failure(insert.driver(), insert.lastError(), insert.lastQuery());
     return insertRow(insert, row);
 }
 
@@ -239,10 +239,10 @@ Status remove(const QString &databasePath, int number, const QString &table)
         return Status::failure(QStringLiteral("Kan ej öppna %1: %2").arg(databasePath, c.error()));
     QSqlQuery q(c.database());
     if (!q.prepare(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(Sql::quoted(table), Sql::quoted(fieldNames()[0]))))
-        return Status::failure(QStringLiteral("Normtabellen: %1").arg(q.lastError().text()));
+        return Sql::failure(q.driver(), q.lastError(), q.lastQuery());
     q.bindValue(0, number);
     if (!q.exec())
-        return Status::failure(QStringLiteral("Normtabellen: %1").arg(q.lastError().text()));
+        return Sql::failure(q.driver(), q.lastError(), q.lastQuery());
     return Status::success();
 }
 
@@ -367,7 +367,7 @@ Status storeForUser(const Places &places, const StandardNormRow &row, const std:
     }
     QSqlQuery insert(db);
     if (!insert.prepare(insertSql(tableName())))
-        return Status::failure(QStringLiteral("Normtabellen: %1").arg(insert.lastError().text()));
+        return Sql::failure(insert.driver(), insert.lastError(), insert.lastQuery());
     if (Status s = insertRow(insert, row); !s)
         return s;
     return inTable(transaction.release());

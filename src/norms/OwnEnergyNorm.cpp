@@ -48,16 +48,13 @@ BuilderOutcome RefreshOwnNormPreview(OwnEnergyInputs &inputs, NormBuilderState &
     const BandChoice band = ChooseNormNumber(BandTable::OwnEnergy, inputs.sex, age);
     if (age >= 2)
         out.addNote(band.note);
-    NutrientVector &preview = builders.OwnNormPreview;
-    out.addNote(TakeStandardValues(standardRows, band.number, preview, 0, 50));
+    // The energy givers' shares of the energy are typed in percent.
     const float kcal = TextToNumber(inputs.kcal);
     const float kj = kcal * 4.184f;
-    preview[Nutrient::index(Nutrient::EnergyKcal)] = kcal;
-    preview[Nutrient::index(Nutrient::EnergyKJ)] = kj;
-    preview[Nutrient::index(Nutrient::Protein)] = kj * TextToNumber(inputs.protein) / 1700.0f;
-    preview[Nutrient::index(Nutrient::Fat)] = kj * TextToNumber(inputs.fat) / 3700.0f;
-    preview[Nutrient::index(Nutrient::Carbohydrate)] = kj * TextToNumber(inputs.carbohydrate) / 1700.0f;
-    FillNormCells(inputs.cells, catalogue, preview);
+    const EnergyGivers givers{kcal, kj * TextToNumber(inputs.protein) / 1700.0f,
+                              kj * TextToNumber(inputs.fat) / 3700.0f,
+                              kj * TextToNumber(inputs.carbohydrate) / 1700.0f};
+    out.addNote(FillNormPreview(builders, standardRows, band.number, givers, inputs.cells, catalogue));
     return out;
 }
 

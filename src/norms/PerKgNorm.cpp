@@ -41,9 +41,7 @@ BuilderOutcome RefreshPerKgDayNorm(PerKgInputs &inputs, const StandardNormRow *p
     // Whole years: the years the person has completed.
     const BandChoice band = ChooseNormNumber(BandTable::OwnEnergy, inputs.sex, int(std::floor(age)));
     out.addNote(band.note);
-    NutrientVector &preview = builders.OwnNormPreview;
-    out.addNote(TakeStandardValues(standardRows, band.number, preview, 0, 50));
-    FillNormCells(inputs.cells, catalogue, preview);
+    out.addNote(FillNormPreview(builders, standardRows, band.number, std::nullopt, inputs.cells, catalogue));
     if (perKgRow) {
         for (int i = 0; i < Nutrient::Count; ++i)
             if (perKgRow->values[i] > PerKgTable::GivenAbove)

@@ -109,31 +109,8 @@ BuilderOutcome InstallPersonalNorm(const PersonInputs &inputs, const QList<Stand
     BuilderOutcome out;
     out.addNote(r.note);
     norm.NormKind = QStringLiteral("personnorm");
-    if (const StandardNormRow *row = FindStandardRow(standardRows, r.normNumber)) {
-        norm.SelectedStandardNorm.number = row->number;
-        norm.SelectedStandardNorm.name = row->name.left(80);
-        for (int i = 0; i <= 50; ++i) {
-            norm.SelectedStandardNorm.values[i] = row->values[i];
-            norm.values[i] = row->values[i];
-        }
-    } else {
-        out.addNote(QStringLiteral("Norm nr %1 finns inte i normtabellen: dess värden är inte hämtade.")
-                        .arg(r.normNumber));
-    }
-    const auto &ideal = settings.IdealEnergyDistribution;
-    const float kj = r.energy * 4.184f;
-    NutrientVector &v = norm.values;
-    v[Nutrient::index(Nutrient::EnergyKcal)] = r.energy;
-    v[Nutrient::index(Nutrient::EnergyKJ)] = kj;
-    v[Nutrient::index(Nutrient::Protein)] = ideal[0] * kj / 1700.0f;
-    v[Nutrient::index(Nutrient::Fat)] = ideal[1] * kj / 3700.0f;
-    v[Nutrient::index(Nutrient::Carbohydrate)] = ideal[2] * kj / 1700.0f;
-    v[Nutrient::index(Nutrient::Saturated)] = ideal[5] * kj / 3700.0f;
-    v[Nutrient::index(Nutrient::Monounsaturated)] = ideal[3] * kj / 3700.0f;
-    v[Nutrient::index(Nutrient::Polyunsaturated)] = ideal[4] * kj / 3700.0f;
-    norm.NormCaption = SexText(inputs.sex) + inputs.age + QStringLiteral(" år, ") + inputs.weight +
-                       QStringLiteral(" kg.  ") + QString::number(double(r.energy), 'f', 0) +
-                       QStringLiteral(" kcal/dag");
+    out.addNote(BuildEnergyNorm(norm, standardRows, r.normNumber, r.energy, settings.IdealEnergyDistribution,
+                                inputs.sex, inputs.age, inputs.weight));
     return out;
 }
 

@@ -1,6 +1,7 @@
 #include "recipes/RecipeBrowse.h"
 
 #include "base/NumberText.h"
+#include "base/SqlFailure.h"
 #include "base/SqlTable.h"
 #include "food/FoodRegisters.h"
 #include "recipes/RecipeIngredients.h"
@@ -35,9 +36,9 @@ Status RecipeListModel::setOrder(RecipeOrder order)
     if (!query.prepare(QStringLiteral("SELECT Rubrik, Grupp1, Grupp2 FROM %1 ORDER BY %2")
                            .arg(Sql::quoted(RecipeTableName(reg)), orderBy)) ||
         !query.exec()) {
-        const QString error = query.lastError().text();
+        const Status read = Sql::readFailure(query, RecipeTableName(reg));
         clear();
-        return Status::failure(QStringLiteral("Kan ej läsa receptregistret: %1").arg(error));
+        return read;
     }
     setQuery(std::move(query));
     while (canFetchMore())

@@ -58,19 +58,8 @@ int fieldOf(int row)
 
 QString RegisterShortName(FoodRegister reg)
 {
-    switch (reg) {
-    case FoodRegister::Brasol100:
-        return QStringLiteral("brasol");
-    case FoodRegister::Fabrikant:
-        return QStringLiteral("fabrikant");
-    case FoodRegister::Egna:
-        return QStringLiteral("egna");
-    case FoodRegister::Dabas:
-        return QStringLiteral("dabas");
-    case FoodRegister::Brasol2005:
-        return QStringLiteral("brasol2005");
-    }
-    return {};
+    // Only the national register is remembered by another name than its table's.
+    return reg == FoodRegister::Brasol100 ? QStringLiteral("brasol") : FoodRegisters::tableName(reg);
 }
 
 Result<std::optional<FoodValues>> ReadFoodValues(FoodRegisters &registers, const QString &code,

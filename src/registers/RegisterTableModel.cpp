@@ -1,5 +1,6 @@
 #include "registers/RegisterTableModel.h"
 
+#include "base/SqlFailure.h"
 #include "base/SqlSavepoint.h"
 #include "base/SqlTable.h"
 #include "food/FoodRegisters.h"
@@ -24,9 +25,11 @@ using RegisterLayout::quoted;
 const QColor ChangedBackground(255, 242, 204);
 const QColor AddedBackground(221, 242, 221);
 
-QString errorText(const QSqlError &e)
+// The grid's refusal in the user's words, naming the register's file (the grid edits a copy of
+// the register, which would name no file).
+Status refused(const RegisterTableModel &model, const QSqlError &e, const QString &statement)
 {
-    return e.databaseText().isEmpty() ? e.text() : e.databaseText();
+    return Sql::failureOnTable(model.database(), e, statement, model.tableName());
 }
 
 // The STRICT table the grid edits: the register's fields and key, with the types enforced.
@@ -148,7 +151,7 @@ Status RegisterTableModel::open()
     setTable(RegisterDatabase::workSchema() + u'.' + tableName());
     setEditStrategy(QSqlTableModel::OnRowChange);
     if (!select())
-        return Status::failure(errorText(lastError()));
+        return refused(*this, lastError(), QStringLiteral("SELECT"));
     return readChanges();
 }
 
@@ -160,7 +163,7 @@ Status RegisterTableModel::setOrder(Order order)
         if (Status s = makeNameIndex(); !s)
             return s;
     if (!select())
-        return Status::failure(errorText(lastError()));
+        return refused(*this, lastError(), QStringLiteral("SELECT"));
     return Status::success();
 }
 
@@ -373,10 +376,10 @@ Status RegisterTableModel::submitPending()
         newRow = -1;
         return readChanges();
     }
-    const QString message = errorText(lastError());
+    const Status written = refused(*this, lastError(), QStringLiteral("UPDATE"));
     newRow = -1;
     revertAll();
-    return Status::failure(message);
+    return written;
 }
 
 int RegisterTableModel::appendFood()
@@ -395,12 +398,12 @@ Status RegisterTableModel::removeFood(int row)
     if (Status s = submitPending(); !s)
         return s;
     if (!removeRow(row))
-        return Status::failure(errorText(lastError()));
+        return refused(*this, lastError(), QStringLiteral("DELETE"));
     if (Status s = submitPending(); !s)
         return s;
     // The deleted row leaves the grid.
     if (!select())
-        return Status::failure(errorText(lastError()));
+        return refused(*this, lastError(), QStringLiteral("SELECT"));
     return Status::success();
 }
 
@@ -449,7 +452,7 @@ Status RegisterTableModel::reload()
     if (Status s = copyRegister(false); !s)
         return s;
     if (!select())
-        return Status::failure(errorText(lastError()));
+        return refused(*this, lastError(), QStringLiteral("SELECT"));
     return readChanges();
 }
 

@@ -3,6 +3,7 @@
 // codes, the value editor's and the standard weights' writes, and the browsers' model.
 #include "base/SqlSavepoint.h"
 #include "base/SqlTable.h"
+#include "base/TextTable.h"
 #include "food/FoodNameLists.h"
 #include "food/FoodRegisters.h"
 #include "food/NutrientCatalogue.h"
@@ -383,7 +384,7 @@ private slots:
         QVERIFY(model.setData(model.index(1, 0), QStringLiteral("100")));
         const Status duplicate = model.submitPending();
         QVERIFY(!duplicate.ok);
-        QVERIFY2(duplicate.message.contains(QStringLiteral("UNIQUE constraint failed")),
+        QVERIFY2(duplicate.message.contains(TextTable().text(u"program.SqlDuplicate")),
                  qPrintable(duplicate.message));
         QCOMPARE(model.codeAt(1), QStringLiteral("200"));
         QCOMPARE(changeRows(r), before);
@@ -394,7 +395,7 @@ private slots:
         QVERIFY(model.setData(model.index(0, Protein - 1), QStringLiteral("mycket")));
         const Status text = model.submitPending();
         QVERIFY(!text.ok);
-        QVERIFY2(text.message.contains(QStringLiteral("REAL")), qPrintable(text.message));
+        QVERIFY2(text.message.contains(TextTable().text(u"program.SqlWrongKind")), qPrintable(text.message));
         QCOMPARE(model.index(0, Protein - 1).data().toString(), QStringLiteral("5"));
         QCOMPARE(changeRows(r), before);
 
@@ -457,7 +458,8 @@ private slots:
         QVERIFY(!model.changeAt(banana)); // own foods carry no marks
         QVERIFY(model.setData(model.index(banana, 0), QStringLiteral("cÅl")));
         const Status duplicate = model.submitPending();
-        QVERIFY2(duplicate.message.contains(QStringLiteral("UNIQUE")), qPrintable(duplicate.message));
+        QVERIFY2(duplicate.message.contains(TextTable().text(u"program.SqlDuplicate")),
+                 qPrintable(duplicate.message));
     }
 
     // A row edited in the browser and not yet written, while the value editor (or the standard

@@ -1,4 +1,5 @@
 #include "base/SqlTable.h"
+#include "base/TextTable.h"
 #include "food/FoodRegisters.h"
 #include "food/RegisterDatabase.h"
 #include "support/RegisterFixture.h"
@@ -125,10 +126,10 @@ private slots:
         QCOMPARE(egna().value(14).toDouble(), 5.0);
         QVERIFY(!egna().isNull(48));
         QVERIFY(egna().isNull(47));
-        // A duplicate key is refused with the database's own text.
+        // A duplicate key is refused, in words.
         const Status dup = putFood(egna(), QStringLiteral("x1"), QStringLiteral("Kopia"));
         QVERIFY(!dup.ok);
-        QVERIFY2(dup.message.contains(QStringLiteral("UNIQUE")), qPrintable(dup.message));
+        QVERIFY2(dup.message.contains(TextTable().text(u"program.SqlDuplicate")), qPrintable(dup.message));
         egna().cancel();
         QVERIFY(!egna().setValue(2, QStringLiteral("utan ändringsläge")).ok);
     }
@@ -172,7 +173,8 @@ private slots:
         const Status bad =
             Sql::exec(registers.database().connection(), QStringLiteral("SELECT nosuchcolumn FROM egna"));
         QVERIFY(!bad.ok);
-        QVERIFY2(bad.message.contains(QStringLiteral("no such column")), qPrintable(bad.message));
+        // A fault of the statement itself: the user is told SQLite's code, not its English.
+        QVERIFY2(bad.message.contains(TextTable().text(u"program.SqlOther").arg(1)), qPrintable(bad.message));
     }
 
     void aTableModelSeesTheSameRows()

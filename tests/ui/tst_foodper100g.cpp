@@ -3,6 +3,7 @@
 #include "food/ui/FoodInfoCommands.h"
 #include "food/ui/TFormVisaNv.h"
 #include "support/Screenshot.h"
+#include "support/StartedMainWindow.h"
 #include "support/TestSupport.h"
 #include "support/WindowTestScope.h"
 #include "widgets/Dialogs.h"
@@ -175,9 +176,7 @@ private slots:
         TemporaryProgramFolder folder;
         ProgramState state;
         TForm1 w(state);
-        QVERIFY(w.FormCreate(folder.path()).ok);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(startMainWindow(w, state, folder.path(), MainWindowShown::Exposed));
         ShowFoodPer100g(*w.shell, state, QStringLiteral("553"));
         QTest::mouseClick(w.ListBoxLivs->viewport(), Qt::LeftButton);
         QVERIFY(w.findChild<TFormVisaNv *>(QStringLiteral("TFormVisaNv"))->isVisible()); // not chosen: stays

@@ -5,6 +5,7 @@
 #include "app/ui/TForm1.h"
 #include "calc/ui/MealGridEditor.h"
 #include "food/SearchListModel.h"
+#include "support/StartedMainWindow.h"
 #include "support/TestSupport.h"
 #include "support/WindowTestScope.h"
 #include "widgets/Dialogs.h"
@@ -113,12 +114,7 @@ private slots:
         TemporaryProgramFolder folder;
         ProgramState state;
         TForm1 w(state);
-        const Status started = w.FormCreate(folder.path());
-        QVERIFY2(started.ok, qPrintable(started.message));
-        state.app.StartingUp = false;
-        w.show();
-        QApplication::setActiveWindow(&w);
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(startMainWindow(w, state, folder.path(), MainWindowShown::Active));
         w.Edit1->setFocus();
         w.Edit1->selectAll();
 
@@ -221,11 +217,7 @@ private slots:
         TemporaryProgramFolder folder;
         ProgramState state;
         TForm1 w(state);
-        QVERIFY(w.FormCreate(folder.path()).ok);
-        state.app.StartingUp = false;
-        w.show();
-        QApplication::setActiveWindow(&w);
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(startMainWindow(w, state, folder.path(), MainWindowShown::Active));
         w.Edit1->setFocus();
         QStringList visited;
         for (int i = 0; i < 200; ++i) {

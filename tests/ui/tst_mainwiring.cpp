@@ -10,6 +10,7 @@
 #include "norms/ui/TFormInst.h"
 #include "norms/ui/TFormNorm.h"
 #include "support/Screenshot.h"
+#include "support/StartedMainWindow.h"
 #include "support/TestSupport.h"
 #include "support/WindowTestScope.h"
 #include "widgets/Dialogs.h"
@@ -51,11 +52,7 @@ private slots:
         TemporaryProgramFolder folder;
         ProgramState state;
         TForm1 w(state);
-        const Status started = w.FormCreate(folder.path());
-        QVERIFY2(started.ok, qPrintable(started.message));
-        w.show();
-        QApplication::setActiveWindow(&w);
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(startMainWindow(w, state, folder.path(), MainWindowShown::Active));
 
         // Quick search: the list fills half a second after the first key.
         w.Edit1->clear();
@@ -110,10 +107,7 @@ private slots:
         TemporaryProgramFolder folder;
         ProgramState state;
         TForm1 w(state);
-        QVERIFY(w.FormCreate(folder.path()).ok);
-        state.app.StartingUp = false;
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(startMainWindow(w, state, folder.path(), MainWindowShown::Exposed));
         w.CheckBoxSnabbSok->setChecked(false);
         w.Edit1->setText(QStringLiteral("mjölk"));
         QTest::keyClick(w.Edit1, Qt::Key_Return);
@@ -140,10 +134,7 @@ private slots:
         folder.writeText(QStringLiteral("country.txt"), {QStringLiteral("D")});
         ProgramState state;
         TForm1 w(state);
-        QVERIFY(w.FormCreate(folder.path()).ok);
-        state.app.StartingUp = false;
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(startMainWindow(w, state, folder.path(), MainWindowShown::Exposed));
         QVERIFY(w.CheckBoxDansk->isChecked());
 
         w.Edit1->setText(QStringLiteral("rugbrød"));
@@ -192,9 +183,7 @@ private slots:
         TemporaryProgramFolder folder;
         ProgramState state;
         TForm1 w(state);
-        QVERIFY(w.FormCreate(folder.path()).ok);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(startMainWindow(w, state, folder.path(), MainWindowShown::Exposed));
         w.FillSearchList(QStringLiteral("banan"));
         const int line = firstFoodLine(*w.ListBoxLivsModel);
         QVERIFY(line >= 0);

@@ -265,7 +265,7 @@ private slots:
 
         // A duplicate code.
         typeInto(w, row, 0, QStringLiteral("1"), row + 1);
-        QVERIFY2(Dialogs::lastMessage().contains(QStringLiteral("UNIQUE constraint failed")),
+        QVERIFY2(Dialogs::lastMessage().contains(p.state.texts.text(u"program.SqlDuplicate")),
                  qPrintable(Dialogs::lastMessage()));
         QCOMPARE(w->model()->codeAt(row), Banana);
         QCOMPARE(p.food(Banana).name, QStringLiteral("Banan"));
@@ -274,7 +274,8 @@ private slots:
 
         // A text in a number field.
         typeInto(w, row, Fat - 1, QStringLiteral("lite"), row + 1);
-        QVERIFY2(Dialogs::lastMessage().contains(QStringLiteral("REAL")), qPrintable(Dialogs::lastMessage()));
+        QVERIFY2(Dialogs::lastMessage().contains(p.state.texts.text(u"program.SqlWrongKind")),
+                 qPrintable(Dialogs::lastMessage()));
         QCOMPARE(p.food(Banana).nutrients[Nutrient::index(Protein)], 2.5f);
 
         w->goToRow(row);

@@ -7,6 +7,7 @@
 #include "app/ui/TForm1.h"
 #include "base/TextFile.h"
 #include "support/EveryWindow.h"
+#include "support/StartedMainWindow.h"
 #include "support/TestSupport.h"
 #include "support/WindowTestScope.h"
 #include "widgets/Shell.h"
@@ -66,11 +67,7 @@ private slots:
         TemporaryProgramFolder folder;
         ProgramState state;
         TForm1 w(state);
-        const Status started = w.FormCreate(folder.path());
-        QVERIFY2(started.ok, qPrintable(started.message));
-        state.app.StartingUp = false;
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(startMainWindow(w, state, folder.path(), MainWindowShown::Exposed));
         const QHash<QString, QWidget *> windows = OpenEveryWindow(w, state);
         QVERIFY(windows.size() > 20);
 
@@ -105,10 +102,7 @@ private slots:
         folder.writeText(WindowPlaces::fileName(), {QStringLiteral("TForm1 5000 40 600 500")});
         ProgramState state;
         TForm1 w(state);
-        QVERIFY(w.FormCreate(folder.path()).ok);
-        state.app.StartingUp = false;
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(startMainWindow(w, state, folder.path(), MainWindowShown::Exposed));
         const QRect screen = w.screen()->availableGeometry();
         QVERIFY2(screen.contains(w.geometry()), qPrintable(QStringLiteral("%1,%2").arg(w.x()).arg(w.y())));
         QCOMPARE(w.size(), QSize(600, 500));

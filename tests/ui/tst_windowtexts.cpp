@@ -12,6 +12,7 @@
 #include "food/SearchListModel.h"
 #include "support/EveryWindow.h"
 #include "support/Screenshot.h"
+#include "support/StartedMainWindow.h"
 #include "support/TestSupport.h"
 #include "support/WindowTestScope.h"
 #include "widgets/Dialogs.h"
@@ -349,9 +350,7 @@ private slots:
         TemporaryProgramFolder folder;
         ProgramState state;
         TForm1 w(state);
-        const Status started = w.FormCreate(folder.path());
-        QVERIFY2(started.ok, qPrintable(started.message));
-        state.app.StartingUp = false;
+        QVERIFY(startMainWindow(w, state, folder.path(), MainWindowShown::Exposed));
         // A food in the meal and chosen in the list, so that the energy pies, the per-100 g window
         // and the grids show labels and cells.
         emit w.shell->searchRequested(QStringLiteral("pannkaka"));
@@ -365,8 +364,6 @@ private slots:
         QVERIFY(!state.computation->currentMeal()[1].isEmpty());
         auto *help = w.findChild<HelpCommands *>(QStringLiteral("HelpCommands"));
         help->openUrl = [](const QUrl &) { return true; };
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
         // The main window as a user first sees it, in every language: the manual's pictures. The
         // commands below leave lists and windows over it.
         if (qEnvironmentVariableIsSet("VELMORA_SCREENSHOTS")) {

@@ -137,12 +137,9 @@ void InstallAnalysisCommands(Shell &shell, ProgramState &state)
     // Arkiv, "Namnge dagar", with the commands for printouts: before "Inställningar" and "Avsluta",
     // which close the menu.
     QMenu *archive = shell.menu(QStringLiteral("Arkiv1"));
-    QAction *before = nullptr;
-    for (QAction *a : archive->actions())
-        if (!before && (a->objectName() == u"Installningar1" || a->objectName() == u"Avsluta1"))
-            before = a;
-    QAction *dayNames = actionNamed(archive, QStringLiteral("Namngedagar1"),
-                                    state.texts.text(u"TForm1.Namngedagar1"), before);
+    QAction *dayNames =
+        actionNamed(archive, QStringLiteral("Namngedagar1"), state.texts.text(u"TForm1.Namngedagar1"),
+                    firstOf(archive, {u"Installningar1", u"Avsluta1"}));
     QObject::connect(dayNames, &QAction::triggered, &shell, [&shell, &state] {
         auto *w = shell.child<TFormDagsnamn>(QStringLiteral("TFormDagsnamn"));
         if (!w) {

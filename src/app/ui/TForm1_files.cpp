@@ -41,10 +41,7 @@ bool anyFoodRow(const Computation &c)
 void TForm1::buildFileControls()
 {
     // Arkiv: save, open, earlier and delete before "Avsluta".
-    QAction *beforeExit = Avsluta1;
-    for (QAction *a : Arkiv1->actions())
-        if (a->isSeparator() && Arkiv1->actions().indexOf(a) + 1 == Arkiv1->actions().indexOf(Avsluta1))
-            beforeExit = a;
+    QAction *beforeExit = beforeFirstOf(Arkiv1, {u"Avsluta1"});
     SparaBerkning1 = actionNamed(Arkiv1, QStringLiteral("SparaBerkning1"), {}, beforeExit);
     Hmtaberkning1 = actionNamed(Arkiv1, QStringLiteral("Hmtaberkning1"), {}, beforeExit);
     senaste1 = actionNamed(Arkiv1, QStringLiteral("senaste1"), {}, beforeExit);

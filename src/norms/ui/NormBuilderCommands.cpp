@@ -47,17 +47,6 @@ TFormKetogen *ketogenic(Shell &shell, ProgramState &state)
                                            [&] { return new TFormKetogen(state, shell, &shell.window()); });
 }
 
-// Where a command of "Arkiv" goes: after the file commands, before the settings, "Avsluta" and the
-// separator above them, which stay last.
-QAction *afterFileCommands(QMenu *file)
-{
-    const QList<QAction *> actions = file->actions();
-    for (qsizetype i = 0; i < actions.size(); ++i)
-        if (actions[i]->objectName() == u"Installningar1" || actions[i]->objectName() == u"Avsluta1")
-            return i > 0 && actions[i - 1]->isSeparator() ? actions[i - 1] : actions[i];
-    return nullptr;
-}
-
 } // namespace
 
 void InstallNormBuilderCommands(Shell &shell, ProgramState &state)
@@ -73,7 +62,10 @@ void InstallNormBuilderCommands(Shell &shell, ProgramState &state)
     QAction *PersonlignormBMI1 = actionNamed(norms, QStringLiteral("PersonlignormBMI1"));
     QAction *Perkgkroppsvikt1 = actionNamed(norms, QStringLiteral("Perkgkroppsvikt1"));
     QAction *Ketogenkost1 = actionNamed(norms, QStringLiteral("Ketogenkost1"));
-    QAction *Ketogenkost2 = actionNamed(file, QStringLiteral("Ketogenkost2"), {}, afterFileCommands(file));
+    // After the file commands, before the settings, "Avsluta" and the separator above them, which
+    // stay last.
+    QAction *Ketogenkost2 = actionNamed(file, QStringLiteral("Ketogenkost2"), {},
+                                        beforeFirstOf(file, {u"Installningar1", u"Avsluta1"}));
 
     const auto setTexts = [=, &state] {
         const TextTable &t = state.texts;

@@ -29,26 +29,6 @@ namespace {
 // The largest ".recept" file read: far more records than a meal has rows.
 constexpr qint64 MaxRecipeFileBytes = 1024 * 1024;
 
-// A command's text from the text table, now and at every language.
-void keepText(QAction *action, const TextTable &texts, const QString &id)
-{
-    action->setText(texts.text(id));
-    QObject::connect(&texts, &TextTable::changed, action,
-                     [action, &texts, id] { action->setText(texts.text(id)); });
-}
-
-// The commands go after the file commands, before the print commands (which the settings and
-// "Avsluta" follow).
-QAction *beforeExit(QMenu *menu)
-{
-    const QList<QAction *> actions = menu->actions();
-    for (qsizetype i = 0; i < actions.size(); ++i)
-        if (const QString name = actions[i]->objectName();
-            name == u"Mailaberkning1" || name == u"Installningar1" || name == u"Avsluta1")
-            return i > 0 && actions[i - 1]->isSeparator() ? actions[i - 1] : actions[i];
-    return nullptr;
-}
-
 QWidget *mainWindow(Shell &shell)
 {
     return &shell.window();
@@ -316,10 +296,11 @@ void InstallRecipeCommands(Shell &shell, ProgramState &state)
 {
     const TextTable &texts = state.texts;
     QMenu *archive = shell.menu(QStringLiteral("Arkiv1"));
-    QAction *before = beforeExit(archive);
+    // After the file commands, before the print commands (which the settings and "Avsluta" follow).
+    QAction *before = beforeFirstOf(archive, {u"Mailaberkning1", u"Installningar1", u"Avsluta1"});
     auto command = [&](QMenu *menu, const char *name, QAction *at = nullptr) {
         QAction *a = actionNamed(menu, QString::fromLatin1(name), {}, at);
-        keepText(a, texts, QStringLiteral("TForm1.") + QString::fromLatin1(name));
+        keepActionText(a, texts, QStringLiteral("TForm1.") + QString::fromLatin1(name));
         return a;
     };
     QAction *recipe = command(archive, "Recept1", before);
@@ -340,7 +321,7 @@ void InstallRecipeCommands(Shell &shell, ProgramState &state)
     // "Kokbok" stands in the menu bar itself.
     QAction *cookbook = new QAction(shell.window().menuBar());
     cookbook->setObjectName(QStringLiteral("Kokbok1"));
-    keepText(cookbook, texts, QStringLiteral("TForm1.Kokbok1"));
+    keepActionText(cookbook, texts, QStringLiteral("TForm1.Kokbok1"));
     shell.window().menuBar()->addAction(cookbook);
     QObject::connect(cookbook, &QAction::triggered, &shell, [&shell, &state] { OpenCookbook(shell, state); });
 

@@ -16,28 +16,15 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 namespace {
 
-// The database's refusal as the user can act on it: the usual causes in the user's words, and
-// never the statement that failed (it filled the message box with placeholders).
+// The database's refusal comes in the user's words already (the file and why).
 QString rowNotStored(const TextTable &texts, const QString &message)
 {
-    QString why = message;
-    static const QRegularExpression statement(
-        QStringLiteral(" \\((SELECT|INSERT|UPDATE|DELETE|RELEASE|SAVEPOINT|ROLLBACK|PRAGMA|ATTACH|CREATE|DROP)\\b.*\\)$"),
-        QRegularExpression::DotMatchesEverythingOption);
-    why.remove(statement);
-    if (why.contains(QStringLiteral("database is locked")))
-        why = texts.text(u"program.RegisterFileLocked");
-    else if (why.contains(QStringLiteral("readonly database")))
-        why = texts.text(u"program.RegisterFileReadOnly");
-    else if (why.contains(QStringLiteral("database or disk is full")))
-        why = texts.text(u"program.RegisterDiskFull");
-    return texts.text(u"program.RegisterRowNotStored").arg(why);
+    return texts.text(u"program.RegisterRowNotStored").arg(message);
 }
 
 // Every cell is typed as text, as the register shows it: a number field takes a decimal comma

@@ -13,28 +13,11 @@
 
 namespace {
 
-// The commands go after the file commands, before the settings and the separator above "Avsluta".
-QAction *beforeExit(QMenu *menu)
-{
-    const QList<QAction *> actions = menu->actions();
-    for (qsizetype i = 0; i < actions.size(); ++i)
-        if (actions[i]->objectName() == u"Installningar1" || actions[i]->objectName() == u"Avsluta1")
-            return i > 0 && actions[i - 1]->isSeparator() ? actions[i - 1] : actions[i];
-    return nullptr;
-}
-
 template <typename W> W *window(Shell &shell, ProgramState &state, const QString &name)
 {
     if (W *existing = shell.child<W>(name))
         return existing;
     return new W(state, &shell.window());
-}
-
-void keepText(QAction *action, const TextTable &texts, QString (*text)(const TextTable &))
-{
-    action->setText(text(texts));
-    QObject::connect(&texts, &TextTable::changed, action,
-                     [action, &texts, text] { action->setText(text(texts)); });
 }
 
 } // namespace
@@ -47,13 +30,14 @@ void Mailaberkning1Click(Shell &shell, ProgramState &state)
 void InstallReportCommands(Shell &shell, ProgramState &state)
 {
     QMenu *archive = shell.menu(QStringLiteral("Arkiv1"));
-    QAction *before = beforeExit(archive);
+    // After the file commands, before the settings and the separator above "Avsluta".
+    QAction *before = beforeFirstOf(archive, {u"Installningar1", u"Avsluta1"});
     QAction *mail = actionNamed(archive, QStringLiteral("Mailaberkning1"), {}, before);
     QAction *print = actionNamed(archive, QStringLiteral("Utskrift21"), {}, before);
     QAction *info = actionNamed(archive, QStringLiteral("Extrainfo1"), {}, before);
-    keepText(mail, state.texts, [](const TextTable &t) { return t.text(u"TForm1.Mailaberkning1"); });
-    keepText(print, state.texts, [](const TextTable &t) { return t.text(u"TForm1.Utskrift21"); });
-    keepText(info, state.texts, [](const TextTable &t) { return t.text(u"TForm1.Extrainfo1"); });
+    keepActionText(mail, state.texts, QStringLiteral("TForm1.Mailaberkning1"));
+    keepActionText(print, state.texts, QStringLiteral("TForm1.Utskrift21"));
+    keepActionText(info, state.texts, QStringLiteral("TForm1.Extrainfo1"));
 
     QObject::connect(mail, &QAction::triggered, &shell,
                      [&shell, &state] { Mailaberkning1Click(shell, state); });
