@@ -157,12 +157,19 @@ Status told(const QSqlDriver *driver, const QSqlError &error, const QString &sql
         precise = QSqlError(error.driverText(), error.databaseText(), error.type(),
                             QString::number(sqlite3_extended_errcode(db)));
     QString named = file;
-    if (named.isEmpty() && db && !table.isEmpty())
-        named = fileOfTable(db, table);
+    QString holder; // the file that holds the table; none when the table is missing
+    if (db && !table.isEmpty())
+        holder = fileOfTable(db, table);
+    if (named.isEmpty())
+        named = holder;
     if (named.isEmpty())
         named = fileOf(driver, error);
+    // A table no file holds is a register that was not made whole: say which one.
+    const bool tableMissing = db && !table.isEmpty() && holder.isEmpty() &&
+                              (error.nativeErrorCode().toInt() & 0xff) == SQLITE_ERROR;
+    const QString reason = tableMissing ? text(u"program.SqlMissingTable").arg(table) : reasonInWords(precise);
     const QString sentence = text(reads ? u"program.DatabaseCannotRead" : u"program.SqlNotSaved");
-    return Status::failure(sentence.arg(QDir::toNativeSeparators(named), reasonInWords(precise)));
+    return Status::failure(sentence.arg(QDir::toNativeSeparators(named), reason));
 }
 
 } // namespace
