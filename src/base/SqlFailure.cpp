@@ -1,25 +1,22 @@
 #include "base/SqlFailure.h"
 
+#include "base/CoreText.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QSqlDriver>
 #include <QSqlQuery>
 #include <algorithm>
-#include <atomic>
 #include <sqlite3.h>
 
 namespace Sql {
 
 namespace {
 
-std::atomic<int> messageLanguage{int(Language::Swedish)};
-
-// Read only when a statement fails, which is seldom: no table is kept for it.
+// The core's messages follow the program's language (CoreText), from any thread.
 QString text(QStringView id)
 {
-    TextTable texts;
-    texts.apply(Language(messageLanguage.load()));
-    return texts.text(id);
+    return CoreText(id);
 }
 
 bool onlyReads(const QString &sql)
@@ -94,11 +91,6 @@ QString fileOf(const QSqlDriver *driver, const QSqlError &error)
 }
 
 } // namespace
-
-void useLanguage(Language language)
-{
-    messageLanguage.store(int(language));
-}
 
 QString reasonInWords(const QSqlError &error)
 {

@@ -13,12 +13,9 @@ class QSqlQuery;
 // What the user is told when the database refuses a statement: a sentence in the user's language
 // naming the file and the reason in words (a read-only file, another program holding it, a full
 // disk, a duplicate code). Never the statement or the driver's English; those go to the log,
-// where they help whoever looks for a fault in the program.
+// where they help whoever looks for a fault in the program. The sentence is in the language of
+// the core's messages (SetCoreLanguage), so any thread may form one.
 namespace Sql {
-
-// The language of these messages: the user's, told by the program whenever it changes (Swedish
-// until then). Any thread may form a message.
-void useLanguage(Language language);
 
 // The reason in words, by SQLite's result code.
 QString reasonInWords(const QSqlError &error);

@@ -1,3 +1,4 @@
+#include "base/CoreText.h"
 #include "base/SqlFailure.h"
 #include "base/SqlTable.h"
 #include "base/TextTable.h"
@@ -43,7 +44,7 @@ private slots:
     }
     void cleanup()
     {
-        Sql::useLanguage(Language::Swedish);
+        SetCoreLanguage(Language::Swedish);
         for (const QString &name : std::as_const(connections)) {
             QSqlDatabase::database(name, false).close();
             QSqlDatabase::removeDatabase(name);
@@ -89,7 +90,7 @@ private slots:
         const auto language = Language(languageNumber);
         QFETCH(QString, sentence);
         QFETCH(QString, reason);
-        Sql::useLanguage(language);
+        SetCoreLanguage(language);
 
         QSqlDatabase db = connect(cause == Cause::ReadOnly ? QStringLiteral("QSQLITE_OPEN_READONLY")
                                                            : QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));

@@ -2,7 +2,6 @@
 
 #include "app/Language.h"
 #include "app/ProgramState.h"
-#include "base/SqlFailure.h"
 #include "widgets/Dialogs.h"
 #include "widgets/MenuHelpers.h"
 #include "widgets/Shell.h"
@@ -180,11 +179,6 @@ bool ApplyLanguage(Shell &shell, ProgramState &state, Language language)
 void InstallLanguageCommands(Shell &shell, ProgramState &state)
 {
     Dialogs::useTexts(&state.texts);
-    // The database's refusals are told in the user's language too; they may be formed on any
-    // thread, so they follow the language rather than read this table.
-    Sql::useLanguage(state.texts.language());
-    QObject::connect(&state.texts, &TextTable::changed, &shell,
-                     [&state] { Sql::useLanguage(state.texts.language()); });
     QMenu *menu = shell.menu(QStringLiteral("Vljsprk1"));
     auto *group = new QActionGroup(menu);
     group->setExclusive(true);
